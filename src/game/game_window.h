@@ -1,0 +1,74 @@
+#pragma once
+
+// The game window: its scene, its window-level variables and its event handlers. Handlers carry
+// the names the window was built with (Form_Load, Timer2_Timer, Label3_Click) and touch nothing
+// but the scene objects, the variables and the services, so a test runs the whole window on a
+// virtual clock without a display.
+
+#include <string>
+
+#include "platform/integer.h"
+#include "platform/services.h"
+#include "platform/timer_queue.h"
+#include "shell/scene/game_scene.h"
+
+namespace kutyapik {
+
+// Everything outside the window that the game's handlers call on.
+struct GameServices {
+    MessageBoxService& messageBox;
+    SoundService& sound;
+    SingleCopyGuard& singleCopy;
+    PictureFileLoader& pictureFiles;
+    BrowserOpener& browser;
+    TitleBarService& titleBar;
+    ProgramControl& program;
+    RandomSource& random;
+};
+
+class GameWindow : public GameScene {
+public:
+    GameWindow(TimerQueue& clock, GameServices services);
+
+    // Start-up and the mode buttons.
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
+    // Window-level variables, in twips where they are positions. All start at zero.
+    Integer planeSpeed = 0;  // plane's advance per plane tick; also the boat's per voyage tick
+    Integer pieceTop = 0;    // the falling character's top as the fall step keeps it
+    Integer planeStep = 0;   // growth of planeSpeed per plane tick
+    Integer fallStep = 0;    // the character's fall per fall tick
+    Integer drawnNumber = 0;  // result of the last random draw
+    Integer pieceIndex = 0;   // number of the current character = its index in Image5
+    Integer ghostIndex = 0;   // index in Image4 of the ghost with the right answer
+    Integer addend = 0;       // 0..9, shown by Label3
+    Integer savedCount = 0;   // shown by Label7
+    Integer lostCount = 0;    // shown by Label9
+    std::string soundPath;    // the addition save sound's file
+    Integer randMax = 0;      // bounds of the next random draw
+    Integer randMin = 0;
+    Integer msgAnswer = 0;   // answer of the last message box
+    Integer subtrahend = 0;  // 0..20, shown by Label13
+
+    // The current character's sprite, Image5(pieceIndex).
+    Sprite& currentCharacter() { return Image5(pieceIndex); }
+
+protected:
+    // Draws a number in lower..upper into drawnNumber, storing the bounds in randMin and randMax.
+    void randomDraw(Integer lower, Integer upper);
+    // The draw of subtraction mode: upper bound 20, lower bound the subtrahend as Label13 shows it.
+    void randomDrawFromSubtrahend();
+    // Passes drawnNumber through Label2's caption into pieceIndex.
+    void handOver();
+    // Hidden at Left 720, Top 0: a character waiting for the plane to drop it.
+    void park(Sprite& character);
+
+    GameServices services_;
+
+private:
+    void drawWithStoredBounds();
+};
+
+}  // namespace kutyapik

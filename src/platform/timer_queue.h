@@ -1,0 +1,83 @@
+#pragma once
+
+// The interval timers of a window and the one clock that drives them. Time is a number of
+// milliseconds that only moves when someone moves it: tests call advance() and run hours of play
+// in an instant; the program calls fireDue() with the wall clock.
+//
+// Rules, as the forms runtime had them:
+// - due timers fire in due-time order, ties in the order the timers were created;
+// - a timer fires once per firing and is then due one interval after it fired: an overdue timer
+//   fires once and never in a burst;
+// - enabling a stopped timer starts a new countdown of one interval; enabling a running timer
+//   changes nothing; disabling it stops it at once, also from inside another timer's handler.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kutyapik {
+
+class TimerQueue;
+
+class Timer {
+public:
+    // `intervalMs` >= 1.
+    Timer(TimerQueue& queue, std::string name, int intervalMs, bool enabled);
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    const std::string& name() const { return name_; }
+    int interval() const { return intervalMs_; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    // The tick handler; runs on every firing while the timer is enabled.
+    std::function<void()> onTick;
+
+private:
+    friend class TimerQueue;
+    TimerQueue& queue_;
+    std::string name_;
+    int intervalMs_;
+    bool enabled_ = false;
+    std::int64_t dueMs_ = 0;
+};
+
+class TimerQueue {
+public:
+    TimerQueue() = default;
+    TimerQueue(const TimerQueue&) = delete;
+    TimerQueue& operator=(const TimerQueue&) = delete;
+
+    std::int64_t now() const { return nowMs_; }
+
+    // Runs virtual time forward by `ms`, firing every tick that falls due on the way, each at its
+    // own due time.
+    void advance(std::int64_t ms);
+
+    // Moves the clock to `nowMs` (never backwards) and fires every timer that is due by then, once.
+    void fireDue(std::int64_t nowMs);
+
+    // When the earliest enabled timer is due; nothing when no timer runs.
+    std::optional<std::int64_t> nextDue() const;
+
+    // Called after every tick handler returns (the view repaints there).
+    std::function<void()> afterTick;
+    // Called whenever a timer is enabled or disabled (the wall-clock driver re-arms there).
+    std::function<void()> scheduleChanged;
+
+private:
+    friend class Timer;
+    void add(Timer& timer);
+    void remove(Timer& timer);
+    void fire(Timer& timer);
+    Timer* earliestDueBy(std::int64_t limitMs) const;
+
+    std::vector<Timer*> timers_;  // creation order
+    std::int64_t nowMs_ = 0;
+};
+
+}  // namespace kutyapik
