@@ -7,10 +7,13 @@
 //       contact sheet (transparent areas become visible).
 //
 // Exits with a non-zero status when a file cannot be parsed
-// (QSvgRenderer::isValid() is false) or when Qt printed a warning
-// while loading it (for example about an unsupported element).
+// (QSvgRenderer::isValid() is false), when Qt printed a warning
+// while loading it (for example about an unsupported element), or when
+// the file uses features Qt's SVG Tiny renderer would quietly ignore.
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -28,9 +31,32 @@ static void messageHandler(QtMsgType type, const QMessageLogContext &, const QSt
     std::fprintf(stderr, "qt: %s\n", qPrintable(msg));
 }
 
+// Qt's renderer silently ignores some features it does not support; the
+// pictures must not rely on them, so look for them in the file text too.
+static bool usesUnsupportedFeatures(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // QSvgRenderer reports the error
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression re(QStringLiteral(
+        "<(filter|mask|clipPath|pattern|style|image|text|marker|foreignObject)\\b|"
+        "\\b(style|filter|mask|clip-path|marker-start|marker-mid|marker-end)\\s*="));
+    bool found = false;
+    QRegularExpressionMatchIterator it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        std::fprintf(stderr, "error: %s uses unsupported '%s'\n", qPrintable(path),
+                     qPrintable(m.captured(0)));
+        found = true;
+    }
+    return found;
+}
+
 static bool renderOne(const QString &path, double scale, QImage *out)
 {
     const int before = g_warnings;
+    const bool unsupported = usesUnsupportedFeatures(path);
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "error: %s is not a valid SVG\n", qPrintable(path));
@@ -45,6 +71,8 @@ static bool renderOne(const QString &path, double scale, QImage *out)
     renderer.render(&p, QRectF(0, 0, size.width(), size.height()));
     p.end();
     *out = img;
+    if (unsupported)
+        return false;
     if (g_warnings != before) {
         std::fprintf(stderr, "error: Qt reported warnings for %s\n", qPrintable(path));
         return false;
