@@ -9,6 +9,11 @@ void DrawingOrder::zOrder(SceneObject& object, int position) {
     if (found == objects_.end() || (position != 0 && position != 1)) {
         return;
     }
+    const bool alreadyThere = position == 0 ? found + 1 == objects_.end() : found == objects_.begin();
+    if (alreadyThere) {
+        return;
+    }
+    ++object.orderMoves;
     objects_.erase(found);
     if (position == 0) {
         objects_.push_back(&object);

@@ -54,6 +54,9 @@ struct SceneObject {
     bool visible = true;
     std::string toolTipText;
     MousePointer pointer = MousePointer::Default;
+    // Bumped whenever the object really moves in its container's drawing order, so the view
+    // repaints where it overlaps the objects it passed.
+    unsigned orderMoves = 0;
 };
 
 // A picture shown unscaled at its top-left corner; its size is its picture's.

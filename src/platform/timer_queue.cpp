@@ -62,7 +62,7 @@ void TimerQueue::advance(std::int64_t ms) {
 }
 
 void TimerQueue::fireDue(std::int64_t nowMs) {
-    nowMs_ = std::max(nowMs_, nowMs);
+    moveTo(nowMs);
     // Each timer that was due when we woke fires once; one enabled or rescheduled by a handler in
     // this round waits for its own due time.
     std::vector<Timer*> due;

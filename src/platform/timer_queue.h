@@ -11,6 +11,7 @@
 // - enabling a stopped timer starts a new countdown of one interval; enabling a running timer
 //   changes nothing; disabling it stops it at once, also from inside another timer's handler.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,6 +58,10 @@ public:
     // Runs virtual time forward by `ms`, firing every tick that falls due on the way, each at its
     // own due time.
     void advance(std::int64_t ms);
+
+    // Moves the clock to `nowMs` (never backwards) without firing anything: what a handler enables
+    // then counts its interval from this moment.
+    void moveTo(std::int64_t nowMs) { nowMs_ = std::max(nowMs_, nowMs); }
 
     // Moves the clock to `nowMs` (never backwards) and fires every timer that is due by then, once.
     void fireDue(std::int64_t nowMs);
