@@ -1,0 +1,53 @@
+#include "platform/qt/qt_message_box.h"
+
+#include <QMessageBox>
+
+namespace kutyapik {
+
+namespace {
+
+constexpr int kButtonsMask = 0x0F;
+constexpr int kIconMask = 0xF0;
+constexpr int kYesNo = 4;
+constexpr int kIconQuestion = 32;
+constexpr int kIconExclamation = 48;
+constexpr int kIconInformation = 64;
+constexpr int kIconStop = 16;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & kIconMask) {
+        case kIconStop:
+            return QMessageBox::Critical;
+        case kIconQuestion:
+            return QMessageBox::Question;
+        case kIconExclamation:
+            return QMessageBox::Warning;
+        case kIconInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int QtMessageBox::show(std::string_view prompt, int style, std::string_view title) {
+    const bool yesNo = (style & kButtonsMask) == kYesNo;
+    QMessageBox box(iconOf(style), fromUtf8(title), fromUtf8(prompt),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_.data());
+    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    if (yesNo) {
+        box.setEscapeButton(QMessageBox::No);
+    }
+    const int pressed = box.exec();
+    if (!yesNo) {
+        return kAnswerOk;
+    }
+    return pressed == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
+}  // namespace kutyapik

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/services.h"
+
+namespace kutyapik {
+
+// Message boxes on QMessageBox. The box is modal for the user, but the application's event loop
+// keeps running under it, so the game's timers go on ticking while it waits.
+class QtMessageBox final : public MessageBoxService {
+public:
+    // Boxes are centred over `parent` once there is one; before that, on the screen.
+    void setParent(QWidget* parent) { parent_ = parent; }
+    int show(std::string_view prompt, int style, std::string_view title) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace kutyapik
