@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "game/game_mode.h"
 #include "platform/integer.h"
 #include "platform/services.h"
 #include "platform/timer_queue.h"
@@ -34,6 +35,25 @@ public:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+
+    // The operand choice: each click raises the operand by one, wrapping to 0 after its top.
+    void Label3_Click();
+    void Label13_Click();
+
+    // Steering with the arrow keys. `keyCode` is the Windows virtual-key code (37 left, 38 up,
+    // 39 right, 40 down; any other key only restarts the fall countdown); `shift` is ignored.
+    void Form_KeyDown(int keyCode, int shift);
+
+    // The timers' tick handlers, addition mode first and its subtraction twin second.
+    void Timer1_Timer();  // plane: flight, new pass, release, mid-flight drop
+    void Timer7_Timer();
+    void Timer2_Timer();  // fall and catch
+    void Timer8_Timer();
+    void Timer3_Timer();  // the rescue voyage
+    void Timer9_Timer();
+    void Timer6_Timer();  // a loss
+    void Timer12_Timer();
+    void Timer13_Timer();  // the plane's picture, from "samoletLL.gif"
 
     // Window-level variables, in twips where they are positions. All start at zero.
     Integer planeSpeed = 0;  // plane's advance per plane tick; also the boat's per voyage tick
@@ -69,6 +89,24 @@ protected:
 
 private:
     void drawWithStoredBounds();
+
+    // The shared bodies of the twin handlers.
+    void flyPlane(const GameMode& mode);
+    void fallAndCatch(const GameMode& mode);
+    void saveCharacter(const GameMode& mode, Sprite& character);
+    void sailBoat(const GameMode& mode);
+    void loseCharacter(const GameMode& mode);
+    void steer(const GameMode& mode, int keyCode);
+    void raiseOperand(Integer& operand, Label& operandLabel, Integer highest);
+
+    // The rules that tell the modes apart.
+    void playAdditionSaveSound();
+    void playSubtractionSaveSound();
+    void drawZeroToNine();
+    void drawOneToNineUnderThePlane();
+
+    const GameMode additionMode_;
+    const GameMode subtractionMode_;
 };
 
 }  // namespace kutyapik

@@ -4,7 +4,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHostInfo>
+#include <QSysInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -43,7 +43,7 @@ TEST(LockFileGuard, aLockLeftByAKilledCopyDoesNotBlockTheNextStart) {
 
     QFile stale(QDir(folder.path()).filePath("kutyapik.lock"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(deadPid) + "\nkutyapik\n" + QHostInfo::localHostName().toUtf8() +
+    stale.write(QByteArray::number(deadPid) + "\nkutyapik\n" + QSysInfo::machineHostName().toUtf8() +
                 "\n");
     stale.close();
 
