@@ -6,9 +6,6 @@ namespace kutyapik {
 
 namespace {
 
-constexpr float kParkingLeft = 720;
-constexpr float kParkingTop = 0;
-
 // The verse on the field before a game starts; lines end "\r\n" as the label shows them.
 constexpr const char* kWelcomeVerse =
     "Крокодилы тут, привидения!\r\n"
@@ -21,7 +18,39 @@ constexpr const char* kWelcomeVerse =
 }  // namespace
 
 GameWindow::GameWindow(TimerQueue& clock, GameServices services)
-    : GameScene(clock), services_(services) {}
+    : GameScene(clock),
+      services_(services),
+      additionMode_{Timer1,
+                    Timer2,
+                    Timer3,
+                    Timer6,
+                    Label3,
+                    +1,
+                    18,
+                    &GameWindow::playAdditionSaveSound,
+                    &GameWindow::drawZeroToNine,
+                    &GameWindow::drawOneToNineUnderThePlane},
+      subtractionMode_{Timer7,
+                       Timer8,
+                       Timer9,
+                       Timer12,
+                       Label13,
+                       -1,
+                       20,
+                       &GameWindow::playSubtractionSaveSound,
+                       &GameWindow::randomDrawFromSubtrahend,
+                       &GameWindow::randomDrawFromSubtrahend} {
+    Timer1.onTick = [this] { Timer1_Timer(); };
+    Timer2.onTick = [this] { Timer2_Timer(); };
+    Timer3.onTick = [this] { Timer3_Timer(); };
+    Timer6.onTick = [this] { Timer6_Timer(); };
+    Timer7.onTick = [this] { Timer7_Timer(); };
+    Timer8.onTick = [this] { Timer8_Timer(); };
+    Timer9.onTick = [this] { Timer9_Timer(); };
+    Timer12.onTick = [this] { Timer12_Timer(); };
+    Timer13.onTick = [this] { Timer13_Timer(); };
+    // Timer4, Timer5, Timer10 and Timer11 have no tick work: nothing ever starts them.
+}
 
 void GameWindow::drawWithStoredBounds() {
     const float r = services_.random.next();
@@ -50,9 +79,31 @@ void GameWindow::randomDrawFromSubtrahend() {
     drawWithStoredBounds();
 }
 
+void GameWindow::drawZeroToNine() {
+    randomDraw(0, 9);
+}
+
+void GameWindow::drawOneToNineUnderThePlane() {
+    // Int(9 * r + 1) with the intermediate kept wider than single precision, as the runtime did;
+    // r < 1 keeps the result at most 9. Neither bound is stored: this is not the random draw.
+    const double r = services_.random.next();
+    drawnNumber = static_cast<Integer>(std::floor(9.0 * r + 1.0));
+}
+
+std::optional<Integer> GameWindow::characterNumberShown() const {
+    // A number with no sprite (only a subtrahend caption above 20 could draw one) would make every
+    // later step fail on Image5(pieceIndex): it is read as no number, and the character stays the
+    // one it was.
+    const auto number = integerFromText(Label2.caption);
+    if (!number || *number < 0 || *number >= Image5.count()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 void GameWindow::handOver() {
     Label2.caption = decimalText(drawnNumber);
-    if (const auto number = integerFromText(Label2.caption)) {
+    if (const auto number = characterNumberShown()) {
         pieceIndex = *number;
     }
 }
@@ -66,9 +117,9 @@ void GameWindow::park(Sprite& character) {
 void GameWindow::Form_Load() {
     services_.titleBar.installGradient(AppWindow::Game);
     if (services_.singleCopy.anotherCopyRuns()) {
-        msgAnswer = static_cast<Integer>(services_.messageBox.show(
-            "Гром и молния!\nПрограмма уже на борту!", kStyleExclamationOk,
-            "Игра \"Veved Ivadized!\""));
+        msgAnswer = static_cast<Integer>(
+            services_.messageBox.show("Гром и молния!\nПрограмма уже на борту!",
+                                      kStyleExclamationOk, "Игра \"Veved Ivadized!\""));
         services_.program.endProgram();
         return;
     }

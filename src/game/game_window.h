@@ -5,6 +5,7 @@
 // but the scene objects, the variables and the services, so a test runs the whole window on a
 // virtual clock without a display.
 
+#include <optional>
 #include <string>
 
 #include "game/game_mode.h"
@@ -56,10 +57,10 @@ public:
     void Timer13_Timer();  // the plane's picture, from "samoletLL.gif"
 
     // Window-level variables, in twips where they are positions. All start at zero.
-    Integer planeSpeed = 0;  // plane's advance per plane tick; also the boat's per voyage tick
-    Integer pieceTop = 0;    // the falling character's top as the fall step keeps it
-    Integer planeStep = 0;   // growth of planeSpeed per plane tick
-    Integer fallStep = 0;    // the character's fall per fall tick
+    Integer planeSpeed = 0;   // plane's advance per plane tick; also the boat's per voyage tick
+    Integer pieceTop = 0;     // the falling character's top as the fall step keeps it
+    Integer planeStep = 0;    // growth of planeSpeed per plane tick
+    Integer fallStep = 0;     // the character's fall per fall tick
     Integer drawnNumber = 0;  // result of the last random draw
     Integer pieceIndex = 0;   // number of the current character = its index in Image5
     Integer ghostIndex = 0;   // index in Image4 of the ghost with the right answer
@@ -75,6 +76,11 @@ public:
     // The current character's sprite, Image5(pieceIndex).
     Sprite& currentCharacter() { return Image5(pieceIndex); }
 
+    // Where a character waits, hidden, for the plane to drop it (twips inside Picture1). The plane
+    // recognises a waiting character by exactly this place.
+    static constexpr float kParkingLeft = 720;
+    static constexpr float kParkingTop = 0;
+
 protected:
     // Draws a number in lower..upper into drawnNumber, storing the bounds in randMin and randMax.
     void randomDraw(Integer lower, Integer upper);
@@ -82,6 +88,8 @@ protected:
     void randomDrawFromSubtrahend();
     // Passes drawnNumber through Label2's caption into pieceIndex.
     void handOver();
+    // Label2's caption read as the current character's number; nothing unless Image5 has it.
+    std::optional<Integer> characterNumberShown() const;
     // Hidden at Left 720, Top 0: a character waiting for the plane to drop it.
     void park(Sprite& character);
 
@@ -92,7 +100,11 @@ private:
 
     // The shared bodies of the twin handlers.
     void flyPlane(const GameMode& mode);
+    void startNewPass(const GameMode& mode);
+    void releaseWaitingCharacter(const GameMode& mode);
+    void dropFromUnderThePlane(const GameMode& mode);
     void fallAndCatch(const GameMode& mode);
+    void showGhostRowOf(int ghost);
     void saveCharacter(const GameMode& mode, Sprite& character);
     void sailBoat(const GameMode& mode);
     void loseCharacter(const GameMode& mode);

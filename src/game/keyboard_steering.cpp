@@ -1,0 +1,73 @@
+// The child steers the falling character with the arrow keys, 20 twips a key press, until its top
+// reaches the middle of ghost 0's row; from there the fall alone decides.
+
+#include <algorithm>
+#include <limits>
+
+#include "game/game_window.h"
+
+namespace kutyapik {
+
+namespace {
+
+// Windows virtual-key codes, as the view hands them over.
+constexpr int kKeyLeft = 37;
+constexpr int kKeyUp = 38;
+constexpr int kKeyRight = 39;
+constexpr int kKeyDown = 40;
+
+constexpr float kSteeringStep = 20;
+
+// pieceTop keeps the character's top as an Integer; a lift beyond what it can hold stops at the
+// limit instead of leaving the sprite where no later fall tick could follow it.
+float withinPieceTopRange(float top) {
+    return std::clamp(top, static_cast<float>(std::numeric_limits<Integer>::min()),
+                      static_cast<float>(std::numeric_limits<Integer>::max()));
+}
+
+}  // namespace
+
+// Both modes' blocks run, addition first; a mode button never leaves both plane timers enabled, so
+// at most one of them passes its guard.
+void GameWindow::Form_KeyDown(int keyCode, int /*shift*/) {
+    steer(additionMode_, keyCode);
+    steer(subtractionMode_, keyCode);
+}
+
+void GameWindow::steer(const GameMode& mode, int keyCode) {
+    // Every character is measured against ghost 0, whatever ghost is its right answer.
+    const Sprite& ghost0 = Image4(0);
+    Sprite& character = currentCharacter();
+    const float steeringLine = ghost0.height / 2 + ghost0.top;
+    if (!(steeringLine > character.top && character.visible && mode.planeTimer.enabled())) {
+        return;
+    }
+
+    switch (keyCode) {
+        case kKeyRight:
+            character.left = character.left + kSteeringStep;
+            mode.fallTimer.setEnabled(false);
+            break;
+        case kKeyLeft:
+            character.left = character.left - kSteeringStep;
+            mode.fallTimer.setEnabled(false);
+            break;
+        case kKeyUp:
+        case kKeyDown: {
+            const float move = keyCode == kKeyUp ? -kSteeringStep : kSteeringStep;
+            character.top = withinPieceTopRange(character.top + move);
+            mode.fallTimer.setEnabled(false);
+            if (const auto top = roundToInteger(character.top)) {
+                pieceTop = *top;  // the next fall tick carries on from here
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    // Stopping and starting the fall timer gives the child one full interval after every key,
+    // arrow or not.
+    mode.fallTimer.setEnabled(true);
+}
+
+}  // namespace kutyapik

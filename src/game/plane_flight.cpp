@@ -1,0 +1,98 @@
+// The plane crosses the field faster on every tick, lets the waiting character fall while it
+// passes near the left edge, replaces a character saved or lost while it is over the middle, and
+// is put back beyond the left edge once it has left the field, bringing the next character.
+
+#include "game/game_window.h"
+
+namespace kutyapik {
+
+namespace {
+
+// Gap between the put-back plane's right edge and the field's left edge.
+constexpr float kPutBackGap = 20;
+// The plane's Left while it releases a waiting character, both ends included ...
+constexpr float kReleaseFrom = 300;
+constexpr float kReleaseTo = 1000;
+// ... and while it drops a new one from under itself, both ends excluded.
+constexpr float kMidFlightDropFrom = 1000;
+constexpr float kMidFlightDropTo = 8000;
+constexpr Integer kFallStep = 5;
+
+}  // namespace
+
+void GameWindow::Timer1_Timer() {
+    flyPlane(additionMode_);
+}
+
+void GameWindow::Timer7_Timer() {
+    flyPlane(subtractionMode_);
+}
+
+// Every statement of a plane tick is skipped when it fails; the only ones that can are the Integer
+// sums, which tryAdd then leaves undone.
+void GameWindow::flyPlane(const GameMode& mode) {
+    tryAdd(planeSpeed, planeStep);
+    Image2.left = Image2.left + planeSpeed;
+
+    const float flightEnd = Picture1.width + Image2.width;
+    if (flightEnd < Image2.left) {
+        startNewPass(mode);
+    }
+    releaseWaitingCharacter(mode);
+    dropFromUnderThePlane(mode);
+}
+
+// The fall timer is left running: a character still falling goes on falling, now as the newly
+// drawn (hidden) one.
+void GameWindow::startNewPass(const GameMode& mode) {
+    Image7.visible = false;
+    currentCharacter().visible = false;
+    Image2.left = 0 - Image2.width - kPutBackGap;
+
+    (this->*mode.drawAtNewPass)();
+    handOver();
+    Sprite& next = currentCharacter();
+    next.toolTipText = decimalText(pieceIndex);
+    Image23.setPicture(next.picture);
+    next.top = kParkingTop;
+    next.left = kParkingLeft;
+
+    planeSpeed = 0;
+    pieceTop = 0;
+    planeStep = 1;
+    tryAdd(planeSpeed, planeStep);
+    Image2.left = Image2.left + planeSpeed;
+    fallStep = kFallStep;
+}
+
+// Repeated on every tick the plane spends in the window; only the first one changes anything.
+void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
+    Sprite& character = currentCharacter();
+    if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top) {
+        fallStep = kFallStep;
+        character.visible = true;
+        mode.fallTimer.setEnabled(true);
+    }
+}
+
+// A character parked by a loss, by the end of a voyage or by a mode button is replaced at once.
+void GameWindow::dropFromUnderThePlane(const GameMode& mode) {
+    const Sprite& waiting = currentCharacter();
+    const bool parked = waiting.left == kParkingLeft && waiting.top == kParkingTop;
+    if (!(Image2.left > kMidFlightDropFrom && Image2.left < kMidFlightDropTo && parked)) {
+        return;
+    }
+    mode.fallTimer.setEnabled(false);
+    (this->*mode.drawForMidFlightDrop)();
+    handOver();
+    Sprite& next = currentCharacter();
+    next.toolTipText = decimalText(pieceIndex);
+    Image23.setPicture(next.picture);
+    pieceTop = 0;
+    next.visible = true;
+    // It hangs under the plane's left edge; the fall takes it over from pieceTop 0.
+    next.left = Image2.left;
+    mode.fallTimer.setEnabled(true);
+}
+
+}  // namespace kutyapik
