@@ -1,0 +1,226 @@
+#include "caption/framed_window.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "caption/caption_colours.h"
+#include "caption/window_border_painting.h"
+
+namespace kutyapik::caption {
+
+namespace {
+
+constexpr int kButtonWidth = 16;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonTop = FramedWindow::kBorderWidth + 2;
+constexpr int kIconSize = 16;
+
+}  // namespace
+
+QSize FramedWindow::windowSizeFor(QSize clientSize) {
+    return clientSize + QSize(2 * kBorderWidth, kTitleBarHeight + 2 * kBorderWidth);
+}
+
+FramedWindow::FramedWindow(QWidget* client, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), client_(client) {
+    const QSize clientSize = client_->size();
+    client_->setParent(this);
+    client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize));
+    setFixedSize(windowSizeFor(clientSize));
+    setMouseTracking(true);  // the close button lights up under the mouse
+}
+
+void FramedWindow::setCloseHandler(std::function<void(QCloseEvent&)> handler) {
+    closeHandler_ = std::move(handler);
+}
+
+void FramedWindow::centreOnScreen() {
+    const QScreen* where = screen();
+    if (where == nullptr) {
+        return;
+    }
+    const QRect area = where->availableGeometry();
+    move(area.center() - rect().center());
+}
+
+QRect FramedWindow::titleBarRect() const {
+    return QRect(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, kTitleBarHeight);
+}
+
+QRect FramedWindow::buttonRect(CaptionButton button) const {
+    // From the right: the close button two pixels clear of the border's inside, then a 2-pixel
+    // gap, then maximize and minimize side by side. Minimize starts where the gradient ramp of a
+    // window this wide stops.
+    const int closeLeft = width() - kBorderWidth - 1 - kButtonWidth;
+    switch (button) {
+        case CaptionButton::Close:
+            return QRect(closeLeft, kButtonTop, kButtonWidth, kButtonHeight);
+        case CaptionButton::Maximize:
+            return QRect(closeLeft - 2 - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+        case CaptionButton::Minimize:
+            return QRect(closeLeft - 2 - 2 * kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
+        case CaptionButton::None:
+            break;
+    }
+    return {};
+}
+
+CaptionButton FramedWindow::buttonAt(QPoint position) const {
+    for (const CaptionButton button :
+         {CaptionButton::Minimize, CaptionButton::Maximize, CaptionButton::Close}) {
+        if (buttonRect(button).contains(position)) {
+            return button;
+        }
+    }
+    return CaptionButton::None;
+}
+
+void FramedWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Only what the event names: the gradient painter hands us the window without its ramp.
+    painter.setClipRegion(event->region());
+    paintRaisedBorder(painter, rect(), kBorderWidth, palette());
+    paintTitleBar(painter);
+}
+
+void FramedWindow::paintTitleBar(QPainter& painter) {
+    const QRect bar = titleBarRect();
+    const CaptionColours colours = captionColours(palette());
+    painter.fillRect(bar.adjusted(0, 0, 0, -1),
+                     isActiveWindow() ? colours.active : colours.inactive);
+    painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1),
+                     palette().color(QPalette::Button));
+
+    const QRect minimize = buttonRect(CaptionButton::Minimize);
+    const QRect icon(bar.left() + 2, bar.top() + 1, kIconSize, kIconSize);
+    int textLeft = bar.left() + 2;
+    if (!windowIcon().isNull()) {
+        windowIcon().paint(&painter, icon);
+        textLeft = icon.right() + 4;
+    }
+    const QRect text(textLeft, bar.top() + 1, minimize.left() - 2 - textLeft, bar.height() - 2);
+    if (!text.isEmpty()) {
+        painter.save();
+        painter.setClipRect(text, Qt::IntersectClip);
+        painter.setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        const QString shown = painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight,
+                                                               text.width(), Qt::TextSingleLine);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        painter.restore();
+    }
+
+    for (const CaptionButton button :
+         {CaptionButton::Minimize, CaptionButton::Maximize, CaptionButton::Close}) {
+        ButtonLook look;
+        look.enabled = button != CaptionButton::Maximize;
+        look.hovered = hovered_ == button;
+        look.pressed = pressed_ == button && hovered_ == button;
+        paintCaptionButton(painter, buttonRect(button), button, look, palette());
+    }
+}
+
+void FramedWindow::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ActivationChange:
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+        case QEvent::PaletteChange:
+            update(titleBarRect());
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void FramedWindow::closeEvent(QCloseEvent* event) {
+    if (closeHandler_) {
+        closeHandler_(*event);
+    } else {
+        event->accept();
+    }
+}
+
+void FramedWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const CaptionButton button = buttonAt(at);
+    if (button == CaptionButton::Minimize || button == CaptionButton::Close) {
+        pressed_ = button;
+        setHovered(button);
+        update(buttonRect(button));
+        return;
+    }
+    if (button == CaptionButton::None && titleBarRect().contains(at)) {
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+            return;
+        }
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+}
+
+void FramedWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    setHovered(buttonAt(event->position().toPoint()));
+}
+
+void FramedWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    dragging_ = false;
+    const CaptionButton pressed = pressed_;
+    pressed_ = CaptionButton::None;
+    if (pressed == CaptionButton::None) {
+        return;
+    }
+    update(buttonRect(pressed));
+    // Like any push button: it acts only if the mouse is released over it.
+    if (buttonAt(event->position().toPoint()) == pressed) {
+        pressButton(pressed);
+    }
+}
+
+void FramedWindow::leaveEvent(QEvent* event) {
+    setHovered(CaptionButton::None);
+    QWidget::leaveEvent(event);
+}
+
+void FramedWindow::setHovered(CaptionButton button) {
+    if (button == hovered_) {
+        return;
+    }
+    update(buttonRect(hovered_));
+    hovered_ = button;
+    update(buttonRect(hovered_));
+}
+
+void FramedWindow::pressButton(CaptionButton button) {
+    switch (button) {
+        case CaptionButton::Minimize:
+            showMinimized();
+            break;
+        case CaptionButton::Close:
+            close();
+            break;
+        case CaptionButton::Maximize:
+        case CaptionButton::None:
+            break;
+    }
+}
+
+}  // namespace kutyapik::caption

@@ -1,0 +1,93 @@
+#pragma once
+
+// A top-level window that draws its own frame and title bar, so that the title bar can be painted
+// by ModGradient on a desktop whose window manager would otherwise draw it.
+//
+// Layout, in logical pixels: a 3-pixel raised border on every side and a 19-pixel title bar under
+// the top border; the client widget sits below the title bar, at (3, 22). A 951 x 592 client gives
+// a 957 x 617 window. The size is fixed.
+//
+// The title bar holds the window icon, the window title and three caption buttons at its right:
+// minimize, maximize (shown disabled: the window has a fixed size) and close. Close runs
+// QWidget::close(), so a close from the button takes the same path as any other close (the close
+// handler, then the window closes if the event is accepted). Dragging the title bar moves the
+// window, through the window manager where there is one and by hand where there is none.
+//
+// Use from the program:
+//
+//     auto* view = new GameView(...);            // 951 x 592
+//     caption::FramedWindow window(view);         // takes over the view
+//     window.setWindowTitle(u"Каютик"_s);
+//     window.setWindowIcon(QIcon(u":/pictures/lifebuoy.svg"_s));
+//     window.setCloseHandler([&](QCloseEvent& event) { ...; event.accept(); });
+//     window.centreOnScreen();
+//     caption::ModGradient gradient;              // one for the program
+//     caption::GradientTitleBar titleBar(gradient);
+//     titleBar.setWindow(AppWindow::Game, &window);
+//     ... the game's load step calls titleBar.installGradient(AppWindow::Game) ...
+//     window.show();
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+#include "caption/caption_button_painting.h"
+
+class QCloseEvent;
+
+namespace kutyapik::caption {
+
+class FramedWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kBorderWidth = 3;
+    static constexpr int kTitleBarHeight = 19;  // its bottom row is a line in the border's colour
+
+    // The window needed around a client of `clientSize`.
+    static QSize windowSizeFor(QSize clientSize);
+
+    // Reparents `client` into the window and keeps it at the size it has now (set its size first).
+    explicit FramedWindow(QWidget* client, QWidget* parent = nullptr);
+
+    QWidget& client() const { return *client_; }
+
+    // Runs for every close of the window (caption button, window manager, QWidget::close()); the
+    // window closes if the handler leaves the event accepted. Without a handler every close is
+    // accepted.
+    void setCloseHandler(std::function<void(QCloseEvent&)> handler);
+
+    // Moves the window to the middle of the available area of its screen.
+    void centreOnScreen();
+
+    // Where a caption button is, in window coordinates; empty for None.
+    QRect buttonRect(CaptionButton button) const;
+    // The title bar between the borders (rows 3 to 21).
+    QRect titleBarRect() const;
+    CaptionButton buttonAt(QPoint position) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void paintTitleBar(QPainter& painter);
+    void setHovered(CaptionButton button);
+    void pressButton(CaptionButton button);
+
+    QWidget* client_;
+    std::function<void(QCloseEvent&)> closeHandler_;
+    CaptionButton hovered_ = CaptionButton::None;
+    CaptionButton pressed_ = CaptionButton::None;
+    bool dragging_ = false;  // moving by hand: the window manager cannot move us
+    QPoint dragOffset_;      // from the window's position to the pointer, in global coordinates
+};
+
+}  // namespace kutyapik::caption
