@@ -66,9 +66,14 @@ void GameWindow::startNewPass(const GameMode& mode) {
 }
 
 // Repeated on every tick the plane spends in the window; only the first one changes anything.
+// A character already saved into the boat is not taken out of it: its fall would start again at
+// its ghost, count the save once more on every plane tick, and once the boat had carried it out
+// of the ghost's reach drop the saved character into the sea.
 void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
     Sprite& character = currentCharacter();
-    if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top) {
+    const bool ridingTheBoat = Image6.visible;
+    if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top &&
+        !ridingTheBoat) {
         fallStep = kFallStep;
         character.visible = true;
         mode.fallTimer.setEnabled(true);
