@@ -65,8 +65,10 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
         default:
             break;
     }
-    // Stopping and starting the fall timer gives the child one full interval after every key,
-    // arrow or not.
+    // Every accepted key, arrow or not, gives the child one full fall interval from now. The forms
+    // runtime restarted a timer's countdown whenever Enabled was set to true; our timers keep
+    // counting when enabled again, so the countdown is restarted here in so many words.
+    mode.fallTimer.setEnabled(false);
     mode.fallTimer.setEnabled(true);
 }
 
