@@ -29,6 +29,12 @@ std::optional<fs::path> relativeGamePath(std::string_view gamePath) {
     return path.lexically_normal();
 }
 
+std::string gamePathForMessages(std::string_view gamePath) {
+    std::string text(gamePath);
+    std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
+}
+
 DataFiles::DataFiles(fs::path programFolder, fs::path installedFolder)
     : programFolder_(std::move(programFolder)), installedFolder_(std::move(installedFolder)) {}
 

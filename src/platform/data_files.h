@@ -17,6 +17,9 @@ namespace kutyapik {
 // a ".." component, an empty path or one holding a NUL character.
 std::optional<std::filesystem::path> relativeGamePath(std::string_view gamePath);
 
+// A game path as messages show it: "sound\win.wav" gives "sound/win.wav".
+std::string gamePathForMessages(std::string_view gamePath);
+
 class DataFiles {
 public:
     // Either folder may be empty, which skips it.

@@ -1,0 +1,284 @@
+#include "platform/qt/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/media_command.h"
+
+namespace kutyapik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMixerFrequency = 44100;
+constexpr int kMixerChannels = 2;         // stereo out; the mono files are spread over both
+constexpr int kMixerBufferFrames = 1024;  // about 23 ms: a save sounds with the catch
+constexpr int kPlaybackChannels = 8;
+// More media sounds than this waiting for the thread are not worth playing late.
+constexpr std::size_t kMostPendingMediaSounds = 4;
+
+constexpr std::string_view kSoundSubject = "sound";
+constexpr std::string_view kSilentUntilChanged = "; it stays silent until the file changes";
+
+struct ChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+}  // namespace
+
+// The audio device and the decoded sounds. Lives on the sound thread from start to end, so SDL is
+// only ever called from that one thread.
+class SdlSound::Mixer {
+public:
+    Mixer(const DataFiles& files, ProblemReport& problems) : files_(files), problems_(problems) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problems_.report(kSoundSubject, std::string("no audio device (") + SDL_GetError() +
+                                                "); the game goes on without sound");
+            return;
+        }
+        audioStarted_ = true;
+        if (Mix_OpenAudio(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames) != 0) {
+            problems_.report(kSoundSubject, std::string("the audio device cannot be opened (") +
+                                                Mix_GetError() +
+                                                "); the game goes on without sound");
+            return;
+        }
+        mixerOpen_ = true;
+        Mix_AllocateChannels(kPlaybackChannels);
+        // Keeps the wave channel out of Mix_PlayChannel(-1, ...), so media sounds never cut a wave.
+        Mix_ReserveChannels(kWaveChannel + 1);
+    }
+
+    ~Mixer() {
+        if (mixerOpen_) {
+            Mix_HaltChannel(-1);
+            decoded_.clear();
+            Mix_CloseAudio();
+        }
+        if (audioStarted_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    bool isOpen() const { return mixerOpen_; }
+
+    struct Found {
+        Mix_Chunk* chunk = nullptr;  // null: nothing to play
+        fs::path file;
+        bool decodedNow = false;
+    };
+
+    // The decoded sound of a game path, decoded again only when the file changed.
+    Found find(std::string_view path) {
+        const std::string subject = gamePathForMessages(path);
+        const std::optional<fs::path> file = files_.find(path);
+        if (!file) {
+            problems_.report(subject,
+                             "not found in " + files_.describeSearch() + "; it stays silent");
+            return {};
+        }
+        std::error_code sizeError;
+        std::error_code timeError;
+        const Stamp stamp{fs::file_size(*file, sizeError), fs::last_write_time(*file, timeError)};
+        if (sizeError || timeError) {
+            const std::error_code& error = sizeError ? sizeError : timeError;
+            problems_.report(subject, file->string() + " cannot be read (" + error.message() +
+                                          "); it stays silent");
+            return {};
+        }
+        Found found{nullptr, *file, false};
+        auto entry = decoded_.find(*file);
+        if (entry == decoded_.end() || entry->second.stamp != stamp) {
+            // Freeing the old sound first stops it where it still plays.
+            decoded_.erase(*file);
+            entry = decoded_.emplace(*file, decode(*file, stamp)).first;
+            found.decodedNow = true;
+        }
+        const Decoded& sound = entry->second;
+        if (sound.chunk) {
+            problems_.resolved(subject);
+        } else {
+            problems_.report(
+                subject, file->string() + " " + sound.problem + std::string(kSilentUntilChanged));
+        }
+        found.chunk = sound.chunk.get();
+        return found;
+    }
+
+    // The channel the sound started on, or -1.
+    int play(Mix_Chunk* chunk, int channel) {
+        const int started = Mix_PlayChannel(channel, chunk, 0);
+        if (started < 0) {
+            problems_.report(kSoundSubject, std::string("a sound cannot be started (") +
+                                                Mix_GetError() + "); it is left out");
+        }
+        return started;
+    }
+
+private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        fs::file_time_type modified;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Decoded {
+        Stamp stamp;
+        ChunkPointer chunk;  // null for a file that gave no sound
+        std::string problem;
+    };
+
+    static Decoded decode(const fs::path& file, const Stamp& stamp) {
+        if (stamp.size == 0) {
+            return {stamp, nullptr, "is empty"};
+        }
+        if (stamp.size > kLargestFileBytes) {
+            return {stamp, nullptr,
+                    "is too large for a short sound (" + std::to_string(stamp.size) + " bytes)"};
+        }
+        ChunkPointer chunk(Mix_LoadWAV(file.c_str()));
+        if (!chunk) {
+            return {stamp, nullptr, std::string("cannot be decoded (") + Mix_GetError() + ")"};
+        }
+        return {stamp, std::move(chunk), std::string()};
+    }
+
+    const DataFiles& files_;
+    ProblemReport& problems_;
+    bool audioStarted_ = false;
+    bool mixerOpen_ = false;
+    std::map<fs::path, Decoded> decoded_;
+};
+
+SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload)
+    : files_(std::move(files)), problems_(problems) {
+    for (std::string& path : preload) {
+        pending_.push_back({RequestKind::Preload, std::move(path)});
+    }
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<SdlSound*>(self)->run();
+            return 0;
+        },
+        "kutyapik-sound", this);
+    if (thread_ == nullptr) {
+        problems_.report(kSoundSubject, std::string("the sound thread cannot be started (") +
+                                            SDL_GetError() + "); the game goes on without sound");
+        const std::lock_guard lock(mutex_);
+        pending_.clear();
+        busy_ = false;
+        stopping_ = true;
+    }
+}
+
+SdlSound::~SdlSound() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_ != nullptr) {
+        SDL_WaitThread(thread_, nullptr);
+    }
+}
+
+void SdlSound::executeMediaCommand(std::string_view command) {
+    const std::optional<std::string> file = fileOfPlayCommand(command);
+    if (!file) {
+        problems_.report("media command \"" + std::string(command) + "\"",
+                         "not understood; only play \"<file>\" is, so it is ignored");
+        return;
+    }
+    enqueue(RequestKind::Media, *file);
+}
+
+void SdlSound::playWave(std::string_view path) {
+    enqueue(RequestKind::Wave, path);
+}
+
+SdlSound::Activity SdlSound::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    settled_.wait(lock, [this] { return !busy_ && pending_.empty(); });
+    return activity_;
+}
+
+void SdlSound::enqueue(RequestKind kind, std::string_view path) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        if (kind == RequestKind::Wave) {
+            // A wave still waiting would be cut off by this one the moment it started.
+            std::erase_if(pending_,
+                          [](const Request& request) { return request.kind == RequestKind::Wave; });
+        } else {
+            const auto waitingMedia = std::count_if(
+                pending_.begin(), pending_.end(),
+                [](const Request& request) { return request.kind == RequestKind::Media; });
+            if (static_cast<std::size_t>(waitingMedia) >= kMostPendingMediaSounds) {
+                return;
+            }
+        }
+        pending_.push_back({kind, std::string(path)});
+    }
+    wake_.notify_one();
+}
+
+void SdlSound::run() {
+    Mixer mixer(files_, problems_);
+    std::unique_lock lock(mutex_);
+    activity_.audioOpen = mixer.isOpen();
+    while (true) {
+        busy_ = false;
+        if (pending_.empty()) {
+            settled_.notify_all();
+        }
+        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (stopping_) {
+            break;
+        }
+        const Request request = std::move(pending_.front());
+        pending_.pop_front();
+        busy_ = true;
+        lock.unlock();
+
+        // Without a device there is nothing to decode for; the device's problem was said once.
+        Mixer::Found found;
+        int channel = -1;
+        if (mixer.isOpen()) {
+            found = mixer.find(request.path);
+            if (found.chunk && request.kind != RequestKind::Preload) {
+                channel =
+                    mixer.play(found.chunk, request.kind == RequestKind::Wave ? kWaveChannel : -1);
+            }
+        }
+
+        lock.lock();
+        activity_.decodes += found.decodedNow ? 1 : 0;
+        if (channel >= 0) {
+            int& started = request.kind == RequestKind::Wave ? activity_.wavesStarted
+                                                             : activity_.mediaSoundsStarted;
+            ++started;
+            activity_.lastStarted = found.file;
+            activity_.lastChannel = channel;
+        }
+    }
+    // Waiters must not hang on a sound object that is going away.
+    busy_ = false;
+    pending_.clear();
+    settled_.notify_all();
+    lock.unlock();
+}
+
+}  // namespace kutyapik

@@ -1,0 +1,91 @@
+#pragma once
+
+// Sound on SDL2_mixer, standing in for the two sound services the game was written against: the
+// multimedia command `play "<file>"`, whose sounds may overlap, and asynchronous wave playback,
+// where a new wave cuts off the one still playing.
+//
+// The game's timers must never wait for sound. All the mixer's work (opening the audio device,
+// decoding files, starting playback, closing down) happens on a thread of this object's own; the
+// calls of the game only queue a request. Without an audio device, or with a file missing or
+// damaged, the game goes on exactly as before: nothing plays, and what is wrong is said once on
+// the problem report.
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/data_files.h"
+#include "platform/problem_report.h"
+#include "platform/services.h"
+
+struct SDL_Thread;
+
+namespace kutyapik {
+
+class SdlSound final : public SoundService {
+public:
+    // The mixer channel kept for waves; media sounds play on the others.
+    static constexpr int kWaveChannel = 0;
+    // Sound files larger than this are not decoded: the game's sounds last a second or two.
+    static constexpr std::uintmax_t kLargestFileBytes = 16u << 20;
+
+    // Opens the audio device and decodes the files named by `preload` (game paths) on the sound
+    // thread, so the first save does not wait for a decoder. Returns at once. `problems` must
+    // outlive this object. Only one SdlSound may exist at a time: they share SDL's one mixer.
+    SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload = {});
+    // Stops every sound and closes the audio device; requests not yet handled are dropped.
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    // Understands `play "<file>"` and `play <file>` (see media_command.h); anything else is
+    // ignored and said once.
+    void executeMediaCommand(std::string_view command) override;
+    void playWave(std::string_view path) override;
+
+    // What the sound thread has done so far.
+    struct Activity {
+        bool audioOpen = false;
+        int decodes = 0;  // files decoded, whether they turned out good or not
+        int wavesStarted = 0;
+        int mediaSoundsStarted = 0;
+        std::filesystem::path lastStarted;  // the file of the last sound started
+        int lastChannel = -1;               // the mixer channel it started on
+    };
+    // Waits until every request made so far has been dealt with, and tells what was done. For
+    // tests and diagnostics; the game never calls it.
+    Activity waitUntilIdle();
+
+private:
+    enum class RequestKind { Preload, Wave, Media };
+    struct Request {
+        RequestKind kind;
+        std::string path;
+    };
+    class Mixer;  // the SDL side, touched only on the sound thread
+
+    void enqueue(RequestKind kind, std::string_view path);
+    void run();
+
+    DataFiles files_;
+    ProblemReport& problems_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;     // a request came, or the end
+    std::condition_variable settled_;  // the queue ran empty
+    std::deque<Request> pending_;
+    bool busy_ = true;       // the thread starts by opening the device
+    bool stopping_ = false;  // also when the thread could not be started
+    Activity activity_;
+
+    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread (its error
+    // text) only for threads it started itself. Last: starts once everything above exists.
+    SDL_Thread* thread_ = nullptr;
+};
+
+}  // namespace kutyapik
