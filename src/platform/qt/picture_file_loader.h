@@ -5,8 +5,6 @@
 // down to the same pixels, is handed out until then. A file that cannot be used gives nothing, so
 // the game keeps the picture it shows; what is wrong is said once on the problem report.
 
-#include <QSize>
-
 #include <cstdint>
 #include <filesystem>
 #include <map>
