@@ -11,9 +11,9 @@
 // the problem report.
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
