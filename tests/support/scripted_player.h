@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/integer.h"
@@ -23,9 +24,9 @@ inline constexpr int kKeyDown = 40;
 inline constexpr int kKeySpace = 32;
 
 // What the save and loss sounds sound like to the recording double.
-inline const std::string kAdditionSaveSound = "mci:play \"sound\\spas.mp3\"";
-inline const std::string kSubtractionSaveSound = "wave:sound\\win.wav";
-inline const std::string kLossSound = "wave:sound\\Lose.wav";
+inline constexpr std::string_view kAdditionSaveSound = "mci:play \"sound\\spas.mp3\"";
+inline constexpr std::string_view kSubtractionSaveSound = "wave:sound\\win.wav";
+inline constexpr std::string_view kLossSound = "wave:sound\\Lose.wav";
 
 // One character's fall as the player last saw it before it ended.
 struct WatchedFall {

@@ -170,7 +170,9 @@ TEST_F(FallAndCatch, onlyTheGhostRowHoldingTheRightAnswerShowsAndTheTargetGoesTo
     for (const Case& c :
          {Case{false, 4, 5, 9}, Case{false, 5, 5, 10}, Case{false, 9, 9, 18}, Case{false, 0, 0, 0},
           // Above 18 no addition ghost answers: ghost 0 takes over.
-          Case{false, 10, 9, 0}, Case{true, 12, 3, 9}, Case{true, 15, 5, 10}, Case{true, 20, 0, 20},
+          Case{false, 10, 9, 0},
+          // Below 0 neither: an addend is never negative, but a caption could be.
+          Case{false, 2, -5, 0}, Case{true, 12, 3, 9}, Case{true, 15, 5, 10}, Case{true, 20, 0, 20},
           Case{true, 3, 5, 0}}) {
         window.Label3.caption = std::to_string(c.operand);
         window.Label13.caption = std::to_string(c.operand);
@@ -231,8 +233,8 @@ TEST_F(FallAndCatch, aSaveTickSeatsTheCharacterInTheBoatAndPlaysTheModesSound) {
         int ghost;
         std::string sound;
     };
-    for (const Case& c :
-         {Case{false, 2, 3, kAdditionSaveSound}, Case{true, 5, 4, kSubtractionSaveSound}}) {
+    for (const Case& c : {Case{false, 2, 3, std::string(kAdditionSaveSound)},
+                          Case{true, 5, 4, std::string(kSubtractionSaveSound)}}) {
         if (c.subtraction) {
             window.Command2_Click();
         }
@@ -281,6 +283,20 @@ TEST_F(FallAndCatch, theSavedCountStaysAt32767AndTheSaveStillHappens) {
     EXPECT_EQ(window.Label7.caption, "32767");
     EXPECT_TRUE(window.Timer3.enabled());
     EXPECT_EQ(window.currentCharacter().top, 5860);
+}
+
+// Only a caption written by hand could name character 25; Image5 has no such sprite, and every
+// later step on Image5(pieceIndex) would fail.
+TEST_F(FallAndCatch, aNumberWithoutACharacterSpriteNeverBecomesTheCurrentCharacter) {
+    makeFalling(window, 7, kAwayFromTheTarget, 100);
+    window.Label2.caption = "25";
+    window.Timer2_Timer();
+    EXPECT_EQ(window.pieceIndex, 7);
+
+    window.Label13.caption = "25";
+    window.Command2_Click();
+    EXPECT_EQ(window.pieceIndex, 7);
+    EXPECT_EQ(window.Label2.caption, std::to_string(window.drawnNumber));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(LossSequence, aLossTickCountsTheLossTurnsTheCloudSadAndParksTheCharacter)
 
     window.Timer6_Timer();
 
-    EXPECT_EQ(sound.played, std::vector<std::string>{kLossSound});
+    EXPECT_EQ(sound.played, std::vector<std::string>{std::string(kLossSound)});
     EXPECT_TRUE(window.Image13.visible);
     EXPECT_FALSE(window.Image16.visible);
     EXPECT_EQ(window.lostCount, 1);
@@ -64,7 +64,7 @@ TEST_F(LossSequence, theSubtractionTwinStopsItsOwnLossTimer) {
 
     window.Timer12_Timer();
 
-    EXPECT_EQ(sound.played, std::vector<std::string>{kLossSound});
+    EXPECT_EQ(sound.played, std::vector<std::string>{std::string(kLossSound)});
     EXPECT_EQ(window.lostCount, 1);
     EXPECT_FALSE(window.Timer12.enabled());
 }
