@@ -1,0 +1,93 @@
+#include "shell/view/game_program.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <chrono>
+#include <iostream>
+
+#include "caption/framed_window.h"
+#include "caption/gradient_title_bar.h"
+#include "caption/mod_gradient.h"
+#include "game/game_window.h"
+#include "platform/problem_report.h"
+#include "platform/qt/desktop_browser.h"
+#include "platform/qt/lock_file_guard.h"
+#include "platform/qt/picture_file_loader.h"
+#include "platform/qt/program_data_files.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_program_control.h"
+#include "platform/qt/sdl_sound.h"
+#include "platform/qt/termination_signals.h"
+#include "platform/qt/wall_clock_driver.h"
+#include "platform/seeded_random.h"
+#include "shell/view/game_view.h"
+#include "shell/view/picture_catalog.h"
+
+namespace kutyapik {
+
+namespace {
+
+std::uint32_t secondsOfTheClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+}
+
+QIcon lifebuoyIcon(PictureCatalog& pictures, qreal ratio) {
+    QIcon icon;
+    icon.addPixmap(pictures.iconPixmap("lifebuoy-16", 16, ratio));
+    icon.addPixmap(pictures.iconPixmap("lifebuoy", 32, ratio));
+    return icon;
+}
+
+}  // namespace
+
+int runGame(QApplication& application) {
+    ProblemReport problems(std::cerr);
+    const DataFiles files = programDataFiles();
+
+    QtMessageBox messageBox;
+    SdlSound sound(files, problems, {"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
+    LockFileGuard singleCopy;
+    QtPictureFileLoader pictureFiles(files, problems);
+    DesktopBrowser browser;
+    caption::ModGradient gradient;
+    caption::GradientTitleBar titleBar(gradient);
+    QtProgramControl program;
+    SeededRandom random(secondsOfTheClock);
+
+    TimerQueue clock;
+    GameWindow game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser,
+                                        titleBar, program, random});
+
+    PictureCatalog pictures;
+    auto* view = new GameView(game, pictures);
+    caption::FramedWindow window(view);
+    window.setWindowTitle(QString::fromStdString(game.caption));
+    window.setWindowIcon(lifebuoyIcon(pictures, application.devicePixelRatio()));
+    titleBar.setWindow(AppWindow::Game, &window);
+
+    WallClockDriver driver(clock);
+    program.beforeEnd = [&driver] { driver.stop(); };
+    clock.afterTick = [view] { view->sync(); };
+    // Closing the game window by any means ends the program at once.
+    window.setCloseHandler([&program](QCloseEvent& event) {
+        event.accept();
+        program.endProgram();
+    });
+    TerminationSignals signals([&window] { window.close(); });
+
+    game.Form_Load();
+    if (program.ended()) {
+        return 0;
+    }
+    view->sync();
+    window.centreOnScreen();
+    window.show();
+    messageBox.setParent(&window);
+    driver.start();
+    application.exec();
+    return 0;
+}
+
+}  // namespace kutyapik

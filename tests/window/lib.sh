@@ -1,0 +1,64 @@
+# Helpers for the real-window tests: start the game, find its windows, look at the screen.
+# Sourced by each *.test.sh, which runs under with-xvfb.
+
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until COMMAND succeeds, at most SECONDS (polling every 0.1 s).
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    for ((i = 0; i < tries; i++)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the game from the build folder in the background; its pid goes to GAME_PID.
+start_game() {
+    (cd "$KUTYAPIK_BUILD" && exec ./kutyapik) >"$KUTYAPIK_WORK/game-$RANDOM.log" 2>&1 &
+    GAME_PID=$!
+}
+
+# The id of the visible window whose name is exactly NAME, owned by PID when given.
+window_named() {
+    local name=$1 pid=${2:-}
+    local ids
+    if [[ -n $pid ]]; then
+        ids=$(xdotool search --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null) || return 1
+    else
+        ids=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null) || return 1
+    fi
+    head -n1 <<<"$ids"
+}
+
+wait_for_window() {
+    local name=$1 pid=${2:-}
+    wait_until 20 window_named "$name" "$pid" || fail "no window named '$name' appeared"
+    window_named "$name" "$pid"
+}
+
+# Saves a screenshot of the whole screen as NAME.png in the shots folder and prints its path.
+screenshot() {
+    local file="$KUTYAPIK_SHOTS/$1.png"
+    /usr/bin/import -window root "$file"
+    echo "$file"
+}
+
+# The colour of one pixel of a PNG as "r,g,b" (0..255).
+pixel() {
+    local file=$1 x=$2 y=$3
+    /usr/bin/convert "$file" -format "%[fx:int(255*p{$x,$y}.r)],%[fx:int(255*p{$x,$y}.g)],%[fx:int(255*p{$x,$y}.b)]" info:
+}
+
+process_alive() {
+    kill -0 "$1" 2>/dev/null && [[ $(ps -o stat= -p "$1" | cut -c1) != Z ]]
+}
