@@ -18,7 +18,7 @@ struct ButtonLook {
 };
 
 // The red of a close button under the mouse.
-inline const QColor kCloseHoverColour{232, 17, 35};
+inline constexpr QColor kCloseHoverColour{232, 17, 35};
 
 void paintCaptionButton(QPainter& painter, const QRect& rect, CaptionButton button, ButtonLook look,
                         const QPalette& palette);

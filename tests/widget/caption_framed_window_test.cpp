@@ -18,8 +18,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QColor kActiveCaption(10, 36, 106);
-const QColor kInactiveCaption(128, 128, 128);
+constexpr QColor kActiveCaption(10, 36, 106);
+constexpr QColor kInactiveCaption(128, 128, 128);
 
 QPalette testPalette() {
     QPalette palette;

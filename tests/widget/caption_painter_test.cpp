@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 
 constexpr int kGameWindowWidth = 957;
 constexpr int kGameWindowHeight = 617;
-const QColor kActiveCaption(10, 36, 106);
-const QColor kInactiveCaption(128, 128, 128);
-const QColor kIconColour(0, 255, 0);
+constexpr QColor kActiveCaption(10, 36, 106);
+constexpr QColor kInactiveCaption(128, 128, 128);
+constexpr QColor kIconColour(0, 255, 0);
 
 QPalette testPalette() {
     QPalette palette;
