@@ -24,7 +24,9 @@ wait_until() {
 
 # Starts the game from the build folder in the background; its pid goes to GAME_PID.
 start_game() {
-    (cd "$KUTYAPIK_BUILD" && exec ./kutyapik) >"$KUTYAPIK_WORK/game-$RANDOM.log" 2>&1 &
+    local log="$KUTYAPIK_WORK/game-$RANDOM.log"
+    (cd "$KUTYAPIK_BUILD" && exec ./kutyapik) >"$log" 2>&1 &
+    GAME_LOG=$log
     GAME_PID=$!
 }
 
@@ -33,7 +35,7 @@ window_named() {
     local name=$1 pid=${2:-}
     local ids
     if [[ -n $pid ]]; then
-        ids=$(xdotool search --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null) || return 1
+        ids=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${name}\$" 2>/dev/null) || return 1
     else
         ids=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null) || return 1
     fi

@@ -15,7 +15,7 @@ screenshot second-copy-warning >/dev/null
 
 xdotool windowactivate --sync "$warning" key Return
 wait_until 10 bash -c "! kill -0 $second" || fail "the second copy did not end after OK"
-wait "$second" || fail "the second copy ended with an error"
+wait "$second" || fail "the second copy ended with an error: $(cat "$GAME_LOG")"
 process_alive "$first" || fail "the first copy ended too"
 
 kill -KILL "$first"

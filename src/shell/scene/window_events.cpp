@@ -2,11 +2,7 @@
 
 namespace kutyapik {
 
-void keyDown(GameWindow& game, int keyCode, int shift) {
-    (void)game;
-    (void)keyCode;
-    (void)shift;
-}
+void keyDown(GameWindow& game, int keyCode, int shift) { game.Form_KeyDown(keyCode, shift); }
 
 void mouseDownOn(GameWindow& game, SceneObject& target) {
     (void)game;
@@ -19,8 +15,11 @@ void mouseUpOn(GameWindow& game, SceneObject& target) {
 }
 
 void clickOn(GameWindow& game, SceneObject& target) {
-    (void)game;
-    (void)target;
+    if (&target == &game.Label3) {
+        game.Label3_Click();
+    } else if (&target == &game.Label13) {
+        game.Label13_Click();
+    }
 }
 
 }  // namespace kutyapik
