@@ -15,9 +15,9 @@ const float kAlmostOne = std::nextafter(1.0f, 0.0f);
 
 std::vector<const Timer*> enabledTimers(const GameWindow& w) {
     std::vector<const Timer*> enabled;
-    for (const Timer* t : {&w.Timer1, &w.Timer2, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6,
-                           &w.Timer7, &w.Timer8, &w.Timer9, &w.Timer10, &w.Timer11, &w.Timer12,
-                           &w.Timer13}) {
+    for (const Timer* t :
+         {&w.Timer1, &w.Timer2, &w.Timer3, &w.Timer4, &w.Timer5, &w.Timer6, &w.Timer7, &w.Timer8,
+          &w.Timer9, &w.Timer10, &w.Timer11, &w.Timer12, &w.Timer13}) {
         if (t->enabled()) {
             enabled.push_back(t);
         }

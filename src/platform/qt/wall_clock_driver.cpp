@@ -13,7 +13,9 @@ WallClockDriver::WallClockDriver(TimerQueue& queue, QObject* parent)
     connect(&wakeUp_, &QTimer::timeout, this, &WallClockDriver::fire);
 }
 
-WallClockDriver::~WallClockDriver() { stop(); }
+WallClockDriver::~WallClockDriver() {
+    stop();
+}
 
 void WallClockDriver::start() {
     // The queue's clock began when its timers were made; the wall clock takes over from there.
