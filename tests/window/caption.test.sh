@@ -11,8 +11,10 @@ trap 'for pid in "${others[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
 # Window managers differ in activation; giving the window the input focus works with or without.
 focus() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
-    sleep 0.5
+    wait_until 5 has_focus "$1" || fail "window $1 did not get the focus"
+    sleep 0.3
 }
+has_focus() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
 
 # A statistic (ImageMagick fx expression) of a rectangle of a PNG: file, x, y, w, h, expression.
 region() {
@@ -20,6 +22,10 @@ region() {
 }
 
 is_true() { [[ $(awk "BEGIN { print ($1) ? 1 : 0 }") == 1 ]]; }
+
+# Whether the ramp's right end, as now on screen (saved as shot NAME), has or lacks COLOUR.
+right_end_is() { [[ $(pixel "$(screenshot "$1")" $((X + 900)) $((Y + 12))) == "$2" ]]; }
+right_end_is_not() { ! right_end_is "$@"; }
 
 start_game
 game=$GAME_PID
@@ -44,15 +50,14 @@ xmessage -geometry +0+0 "another window" &
 others+=($!)
 other=$(wait_for_window xmessage)  # xmessage does not say its process id
 focus "$other"
-inactive=$(screenshot caption-inactive)
-[[ $(pixel "$inactive" $((X + 900)) $((Y + 12))) != "$right" ]] ||
+wait_until 5 right_end_is_not caption-inactive "$right" ||
     fail "the ramp keeps the active colour while another window is active"
+inactive="$KUTYAPIK_SHOTS/caption-inactive.png"
 IFS=, read -r lr lg lb <<<"$(pixel "$inactive" $((X + 24)) $((Y + 6)))"
 is_true "$lr + $lg + $lb < 30" || fail "the inactive ramp does not start near black"
 
 focus "$id"
-again=$(screenshot caption-active-again)
-[[ $(pixel "$again" $((X + 900)) $((Y + 12))) == "$right" ]] ||
+wait_until 5 right_end_is caption-active-again "$right" ||
     fail "the ramp does not return to the active colour"
 
 xdotool mousemove $((X + 400)) $((Y + 12)) mousedown 1
