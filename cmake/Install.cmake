@@ -1,0 +1,56 @@
+# Installs the game as a desktop program: the program, the files it reads while it runs, its menu
+# entry, its icon in every size menus and docks ask for, and the metadata software centres show.
+
+# The desktop id names the menu entry, the icon and the metadata alike, so that desktops and
+# software centres can tie them together.
+set(KUTYAPIK_APP_ID io.github.kutyapik.Kutyapik)
+set(KUTYAPIK_PROGRAM kutyapik)
+set(KUTYAPIK_ICON_SIZES 16 32 48 64 128 256)
+
+install(TARGETS kutyapik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The sounds and the plane picture go to the folder the program was built to look in when neither
+# the current folder nor its own folder has them (KUTYAPIK_DATA_DIR in src/).
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kutyapik)
+
+# The icons are rendered from the drawings at build time; 16 pixels has a drawing of its own, as
+# the large one's thin lines blur at that size.
+add_executable(kutyapik_render_icon ${PROJECT_SOURCE_DIR}/packaging/render_icon.cpp)
+target_link_libraries(kutyapik_render_icon PRIVATE Qt6::Gui Qt6::Svg)
+set_target_properties(kutyapik_render_icon PROPERTIES
+    OUTPUT_NAME render-icon RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
+
+set(icon_folder ${PROJECT_BINARY_DIR}/packaging/icons)
+set(rendered_icons)
+foreach(size IN LISTS KUTYAPIK_ICON_SIZES)
+    if(size EQUAL 16)
+        set(drawing ${PROJECT_SOURCE_DIR}/assets/pictures/lifebuoy-16.svg)
+    else()
+        set(drawing ${PROJECT_SOURCE_DIR}/assets/pictures/lifebuoy.svg)
+    endif()
+    set(icon ${icon_folder}/${size}x${size}/${KUTYAPIK_APP_ID}.png)
+    add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_folder}/${size}x${size}
+        COMMAND kutyapik_render_icon ${drawing} ${icon} ${size}
+        DEPENDS kutyapik_render_icon ${drawing}
+        COMMENT "Rendering the ${size} pixel icon"
+        VERBATIM)
+    list(APPEND rendered_icons ${icon})
+    install(FILES ${icon}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(kutyapik_icons ALL DEPENDS ${rendered_icons})
+install(FILES ${PROJECT_SOURCE_DIR}/assets/pictures/lifebuoy.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${KUTYAPIK_APP_ID}.svg)
+
+# The screenshot lies on the game's web page, whether or not its address ends in "/".
+string(REGEX REPLACE "/+$" "" homepage_without_slash "${KUTYAPIK_HOMEPAGE}")
+set(KUTYAPIK_SCREENSHOT_URL "${homepage_without_slash}/screenshot.png")
+
+set(desktop_entry ${PROJECT_BINARY_DIR}/packaging/${KUTYAPIK_APP_ID}.desktop)
+set(metainfo ${PROJECT_BINARY_DIR}/packaging/${KUTYAPIK_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/desktop-entry.in ${desktop_entry} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

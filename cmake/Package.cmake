@@ -1,0 +1,34 @@
+# A Debian package of the installed game: `cpack -G DEB` in a Release build configured with
+# -DCMAKE_INSTALL_PREFIX=/usr (README.md, "Install").
+
+set(CPACK_PACKAGE_NAME kutyapik)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kutyapik maintainers")
+set(CPACK_PACKAGE_CONTACT "Kutyapik maintainers <kutyapik@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting game for young children: adding and subtracting to 20")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A plane crosses the sky over the sea and drops a round character that carries a number. "
+    "The child steers it with the arrow keys onto the ghost that carries the right answer: the "
+    "character's number plus or minus the number in the side panel. The game's texts are in "
+    "Russian.")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUTYAPIK_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries the program links come from dpkg-shlibdeps. Debian's Qt GUI package already holds
+# the X11 platform plugin and the GIF reader; the fonts the window draws its texts in are not
+# linked, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+
+# Read by cpack before it packs: it refuses builds that would not work once installed.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
+set(CPACK_KUTYAPIK_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_KUTYAPIK_TEST_BUILD "${KUTYAPIK_TEST_BUILD}")
+
+include(CPack)
