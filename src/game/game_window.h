@@ -26,6 +26,9 @@ struct GameServices {
     TitleBarService& titleBar;
     ProgramControl& program;
     RandomSource& random;
+    GameWindowHost& windowHost;
+    AboutWindowService& aboutWindow;
+    const ProgramIdentity& identity;
 };
 
 class GameWindow : public GameScene {
@@ -55,6 +58,21 @@ public:
     void Timer6_Timer();  // a loss
     void Timer12_Timer();
     void Timer13_Timer();  // the plane's picture, from "samoletLL.gif"
+
+    // The exit and about buttons. Which mouse button, the shift state and the pointer's place are
+    // not looked at: every button acts alike. MouseUp comes to the sprite that had the press,
+    // wherever the pointer is by then.
+    void Image20_MouseDown();
+    void Image20_MouseUp();  // asks whether to leave; Yes destroys the window
+    void Image18_MouseDown();
+    void Image18_MouseUp();  // shows the about window
+    // The banner: writes "TEMP.URL" beside the program and opens the maker's page.
+    void Image25_Click();
+
+    // Every close of the window comes here first: the close is always granted (`cancel` is set to
+    // 0) and the program ends at once, about window and all. `unloadMode` is not looked at.
+    void Form_QueryUnload(Integer& cancel, UnloadMode unloadMode);
+    void Form_Unload(Integer& cancel);
 
     // Window-level variables, in twips where they are positions. All start at zero.
     Integer planeSpeed = 0;   // plane's advance per plane tick; also the boat's per voyage tick

@@ -4,6 +4,7 @@
 // Qt or SDL (platform/qt/) and a recording double for the tests.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,38 @@ class ProgramControl {
 public:
     virtual ~ProgramControl() = default;
     virtual void endProgram() = 0;
+};
+
+// Why a window is asked to close, as its close handlers receive it.
+enum class UnloadMode {
+    ControlMenu = 0,  // the close box, the window menu, Alt+F4: the user through the window manager
+    Code = 1,         // the program itself
+    SessionEnd = 2,   // the desktop session ends (a termination signal)
+    TaskManager = 3,  // a task manager
+};
+
+// The game window as the window system holds it.
+class GameWindowHost {
+public:
+    virtual ~GameWindowHost() = default;
+    // Destroys the game window. Like every close, this first runs the window's close handlers
+    // (Form_QueryUnload with UnloadMode::Code, then Form_Unload).
+    virtual void destroyGameWindow() = 0;
+};
+
+// The about window, which the program makes on first use and never holds two of.
+class AboutWindowService {
+public:
+    virtual ~AboutWindowService() = default;
+    // Shows the about window without a mode: the game window stays usable. Makes it first (running
+    // its load step) when the program holds none; otherwise only brings it forward.
+    virtual void show() = 0;
+};
+
+// What the program knows of itself: fixed for the whole run.
+struct ProgramIdentity {
+    std::filesystem::path folder;  // the folder holding the program file, not the current folder
+    std::string homepage;          // the maker's web page, as the build was configured
 };
 
 // Uniform random numbers in [0, 1), seeded from the clock.

@@ -88,6 +88,25 @@ public:
     int endRequests = 0;
 };
 
+class RecordingWindowHost final : public GameWindowHost {
+public:
+    void destroyGameWindow() override {
+        ++destroyRequests;
+        if (whileDestroying) {
+            whileDestroying();
+        }
+    }
+    int destroyRequests = 0;
+    // Runs as the window system closes the window: the fixture calls the close handlers here.
+    std::function<void()> whileDestroying;
+};
+
+class RecordingAboutWindow final : public AboutWindowService {
+public:
+    void show() override { ++showRequests; }
+    int showRequests = 0;
+};
+
 // A clock that starts at a fixed second and moves one second per look: every run of a test
 // replays the same game, and reseeding still gives new numbers, as it does in play.
 inline constexpr std::uint32_t kTestSeed = 20261212;
@@ -126,8 +145,25 @@ struct GameFixture {
     RecordingTitleBar titleBar;
     RecordingProgram program;
     ScriptedRandom random;
-    GameWindow window{clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser,
-                                          titleBar, program, random}};
+    RecordingWindowHost windowHost;
+    RecordingAboutWindow aboutWindow;
+    // A test that clicks the banner points the folder somewhere of its own first.
+    ProgramIdentity identity{"/nonexistent/kutyapik", "https://example.org/kutyapik/"};
+    GameWindow window{
+        clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
+                            random, windowHost, aboutWindow, identity}};
+
+    // The close handlers as the window system runs them when the window is destroyed; the cancel
+    // flags they left.
+    std::vector<Integer> closeAnswers;
+
+    GameFixture() {
+        windowHost.whileDestroying = [this] {
+            Integer cancel = -1;
+            window.Form_QueryUnload(cancel, UnloadMode::Code);
+            closeAnswers.push_back(cancel);
+        };
+    }
 };
 
 }  // namespace kutyapik::testing
