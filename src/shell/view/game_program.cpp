@@ -1,10 +1,10 @@
 #include "shell/view/game_program.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QIcon>
+#include <QFile>
 #include <chrono>
 #include <iostream>
+#include <memory>
 
 #include "caption/framed_window.h"
 #include "caption/gradient_title_bar.h"
@@ -21,7 +21,11 @@
 #include "platform/qt/termination_signals.h"
 #include "platform/qt/wall_clock_driver.h"
 #include "platform/seeded_random.h"
+#include "shell/scene/about_window_reference.h"
+#include "shell/view/about_view.h"
 #include "shell/view/game_view.h"
+#include "shell/view/game_window_closer.h"
+#include "shell/view/lifebuoy_icon.h"
 #include "shell/view/picture_catalog.h"
 
 namespace kutyapik {
@@ -30,14 +34,13 @@ namespace {
 
 std::uint32_t secondsOfTheClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
-QIcon lifebuoyIcon(PictureCatalog& pictures, qreal ratio) {
-    QIcon icon;
-    icon.addPixmap(pictures.iconPixmap("lifebuoy-16", 16, ratio));
-    icon.addPixmap(pictures.iconPixmap("lifebuoy", 32, ratio));
-    return icon;
+// The folder that holds the program file, wherever the program was started from.
+std::filesystem::path programFolder() {
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 }  // namespace
@@ -55,27 +58,35 @@ int runGame(QApplication& application) {
     caption::GradientTitleBar titleBar(gradient);
     QtProgramControl program;
     SeededRandom random(secondsOfTheClock);
-
-    TimerQueue clock;
-    GameWindow game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser,
-                                        titleBar, program, random});
+    GameWindowCloser windowHost(program);
 
     PictureCatalog pictures;
+    const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
+    AboutWindowReference aboutWindow(titleBar, [&titleBar, &pictures, &icon](AboutWindow& about) {
+        auto view = std::make_unique<AboutView>(about, pictures, icon);
+        // Its load step asks for the painted title bar by name: it must know the widget first.
+        titleBar.setWindow(AppWindow::About, view.get());
+        return view;
+    });
+    const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
+
+    TimerQueue clock;
+    GameWindow game(
+        clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
+                            random, windowHost, aboutWindow, identity});
+
     auto* view = new GameView(game, pictures);
     caption::FramedWindow window(view);
     window.setWindowTitle(QString::fromStdString(game.caption));
-    window.setWindowIcon(lifebuoyIcon(pictures, application.devicePixelRatio()));
+    window.setWindowIcon(icon);
     titleBar.setWindow(AppWindow::Game, &window);
 
     WallClockDriver driver(clock);
     program.beforeEnd = [&driver] { driver.stop(); };
     clock.afterTick = [view] { view->sync(); };
-    // Closing the game window by any means ends the program at once.
-    window.setCloseHandler([&program](QCloseEvent& event) {
-        event.accept();
-        program.endProgram();
-    });
-    TerminationSignals signals([&window] { window.close(); });
+    // Closing the game window by any means runs its close handlers, which end the program at once.
+    windowHost.attach(window, game);
+    TerminationSignals signals([&windowHost] { windowHost.close(UnloadMode::SessionEnd); });
 
     game.Form_Load();
     if (program.ended()) {
