@@ -42,8 +42,7 @@ AboutWindow::AboutWindow(AboutServices services) : services_(services) {
               "Кутяпиков.",
               serifBold(9), kBlack);
     Label3.wordWrap = true;  // keeps its width and grows to two lines
-    makeLabel(Label4, 1065, 2040, 2640, 225, "Автор программы Капитан Каютик", serifBold(9),
-              kMaroon);
+    makeLabel(Label4, 1065, 2040, 2640, 225, "Автор программы Боцман Кит", serifBold(9), kMaroon);
     Label4.autoSize = false;
 
     Command1.left = 2138;

@@ -11,8 +11,11 @@
 
 namespace kutyapik {
 
+// A small fixed window: the desktop's own title bar with the close box as its only button.
 AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon& icon)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
       window_(window),
       pictures_(pictures) {
     setWindowTitle(QString::fromStdString(window.caption));
@@ -43,8 +46,10 @@ void AboutView::showModeless() {
         centreOnScreen();
         placed_ = true;
     }
+    if (isVisible()) {
+        raise();  // a window just shown is on top already
+    }
     show();
-    raise();
     activateWindow();
 }
 

@@ -58,7 +58,7 @@ int runGame(QApplication& application) {
     caption::GradientTitleBar titleBar(gradient);
     QtProgramControl program;
     SeededRandom random(secondsOfTheClock);
-    GameWindowCloser windowHost(program);
+    GameWindowCloser windowHost([&program] { return program.ended(); });
 
     PictureCatalog pictures;
     const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());

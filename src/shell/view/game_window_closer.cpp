@@ -23,7 +23,7 @@ void GameWindowCloser::handleClose(QCloseEvent& event) {
     Integer cancel = 0;
     game_->Form_QueryUnload(cancel, reason_);
     // An ended program runs no further handler.
-    if (cancel == 0 && !program_.ended()) {
+    if (cancel == 0 && !programEnded_()) {
         game_->Form_Unload(cancel);
     }
     event.setAccepted(cancel == 0);

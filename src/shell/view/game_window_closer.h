@@ -5,16 +5,18 @@
 // closes when they grant it. Their answer always ends the program.
 
 #include <QPointer>
+#include <functional>
 
 #include "caption/framed_window.h"
 #include "game/game_window.h"
-#include "platform/qt/qt_program_control.h"
 
 namespace kutyapik {
 
 class GameWindowCloser final : public GameWindowHost {
 public:
-    explicit GameWindowCloser(const QtProgramControl& program) : program_(program) {}
+    // `programEnded` tells whether the program has ended: then no further handler runs.
+    explicit GameWindowCloser(std::function<bool()> programEnded)
+        : programEnded_(std::move(programEnded)) {}
 
     // From now on every close of `window` goes to `game`'s handlers.
     void attach(caption::FramedWindow& window, GameWindow& game);
@@ -26,7 +28,7 @@ public:
 private:
     void handleClose(QCloseEvent& event);
 
-    const QtProgramControl& program_;
+    std::function<bool()> programEnded_;
     QPointer<caption::FramedWindow> window_;
     GameWindow* game_ = nullptr;
     // A close that nobody in the program asked for comes from the user, through the window manager.
