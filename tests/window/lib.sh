@@ -8,18 +8,18 @@ fail() {
     exit 1
 }
 
-# Waits until COMMAND succeeds, at most SECONDS (polling every 0.1 s).
+# Waits until COMMAND succeeds, at most SECONDS of wall time (trying again every 0.1 s).
 wait_until() {
     local seconds=$1
     shift
-    local tries=$((seconds * 10))
-    for ((i = 0; i < tries; i++)); do
+    local deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
         if "$@" >/dev/null 2>&1; then
             return 0
         fi
         sleep 0.1
     done
-    return 1
+    "$@" >/dev/null 2>&1
 }
 
 # Starts the game from the build folder in the background; its pid goes to GAME_PID.
@@ -63,4 +63,42 @@ pixel() {
 
 process_alive() {
     kill -0 "$1" 2>/dev/null && [[ $(ps -o stat= -p "$1" | cut -c1) != Z ]]
+}
+
+# The window's top-left corner on the screen as "X Y".
+window_origin() {
+    xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
+}
+
+# Clicks the game window at client pixel (X, Y); the client starts at (3, 22) inside the frame.
+click_client() {
+    local window=$1 x=$2 y=$3
+    read -r left top < <(window_origin "$window")
+    xdotool mousemove $((left + 3 + x)) $((top + 22 + y)) click 1
+}
+
+# Crops client rectangle (X, Y, W, H) of the game window out of screenshot FILE into OUT.
+crop_client() {
+    local file=$1 window=$2 x=$3 y=$4 w=$5 h=$6 out=$7
+    read -r left top < <(window_origin "$window")
+    /usr/bin/convert "$file" -crop "${w}x${h}+$((left + 3 + x))+$((top + 22 + y))" +repage "$out"
+}
+
+# Where pixels of exactly COLOUR lie in PNG FILE, as "X Y W H"; nothing when there are none.
+colour_box() {
+    local file=$1 colour=$2
+    local found box
+    found=$(/usr/bin/convert "$file" -alpha off -transparent "$colour" -alpha extract -negate \
+        -format "%[fx:maxima]" info:)
+    [[ $found == 1 ]] || return 0
+    box=$(/usr/bin/convert "$file" -alpha off -transparent "$colour" -alpha extract -negate \
+        -format "%@" info:)
+    sed -E 's/^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$/\3 \4 \1 \2/' <<<"$box"
+}
+
+# True when two images differ in any pixel.
+images_differ() {
+    local difference
+    difference=$(/usr/bin/compare -metric AE "$1" "$2" null: 2>&1 || true)
+    [[ ${difference%% *} != 0 ]]
 }
