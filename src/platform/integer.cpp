@@ -41,7 +41,9 @@ std::optional<Integer> roundToInteger(double value) {
     return static_cast<Integer>(rounded);
 }
 
-std::string decimalText(int value) { return std::to_string(value); }
+std::string decimalText(int value) {
+    return std::to_string(value);
+}
 
 std::optional<Integer> integerFromText(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
@@ -54,8 +56,8 @@ std::optional<Integer> integerFromText(std::string_view text) {
         text.remove_prefix(1);
     }
     double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
         return std::nullopt;
     }

@@ -9,7 +9,8 @@ void DrawingOrder::zOrder(SceneObject& object, int position) {
     if (found == objects_.end() || (position != 0 && position != 1)) {
         return;
     }
-    const bool alreadyThere = position == 0 ? found + 1 == objects_.end() : found == objects_.begin();
+    const bool alreadyThere =
+        position == 0 ? found + 1 == objects_.end() : found == objects_.begin();
     if (alreadyThere) {
         return;
     }

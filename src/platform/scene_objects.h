@@ -65,7 +65,8 @@ struct Sprite : SceneObject {
 
     Picture picture;
 
-    // Gives the sprite a picture; like every unstretched picture sprite it takes the picture's size.
+    // Gives the sprite a picture; like every unstretched picture sprite it takes the picture's
+    // size.
     void setPicture(const Picture& newPicture) {
         picture = newPicture;
         width = static_cast<float>(newPicture.widthPx) * kTwipsPerPixel;

@@ -6,7 +6,9 @@ SeededRandom::SeededRandom(std::function<std::uint32_t()> clock) : clock_(std::m
     engine_.seed(clock_());
 }
 
-void SeededRandom::seedFromClock() { engine_.seed(clock_()); }
+void SeededRandom::seedFromClock() {
+    engine_.seed(clock_());
+}
 
 float SeededRandom::next() {
     // 24 random bits make every float of [0, 1) with a step of 2^-24 equally likely and never 1.

@@ -10,7 +10,9 @@ Timer::Timer(TimerQueue& queue, std::string name, int intervalMs, bool enabled)
     setEnabled(enabled);
 }
 
-Timer::~Timer() { queue_.remove(*this); }
+Timer::~Timer() {
+    queue_.remove(*this);
+}
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) {
@@ -25,9 +27,13 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
-void TimerQueue::add(Timer& timer) { timers_.push_back(&timer); }
+void TimerQueue::add(Timer& timer) {
+    timers_.push_back(&timer);
+}
 
-void TimerQueue::remove(Timer& timer) { std::erase(timers_, &timer); }
+void TimerQueue::remove(Timer& timer) {
+    std::erase(timers_, &timer);
+}
 
 Timer* TimerQueue::earliestDueBy(std::int64_t limitMs) const {
     Timer* earliest = nullptr;

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSysInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 namespace kutyapik {
@@ -43,8 +43,8 @@ TEST(LockFileGuard, aLockLeftByAKilledCopyDoesNotBlockTheNextStart) {
 
     QFile stale(QDir(folder.path()).filePath("kutyapik.lock"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(deadPid) + "\nkutyapik\n" + QSysInfo::machineHostName().toUtf8() +
-                "\n");
+    stale.write(QByteArray::number(deadPid) + "\nkutyapik\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
 
     LockFileGuard next(folder.path());

@@ -13,9 +13,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QtGlobal>
 
@@ -24,8 +24,7 @@
 
 static int g_warnings = 0;
 
-static void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
+static void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type != QtDebugMsg && type != QtInfoMsg)
         ++g_warnings;
     std::fprintf(stderr, "qt: %s\n", qPrintable(msg));
@@ -33,15 +32,14 @@ static void messageHandler(QtMsgType type, const QMessageLogContext &, const QSt
 
 // Qt's renderer silently ignores some features it does not support; the
 // pictures must not rely on them, so look for them in the file text too.
-static bool usesUnsupportedFeatures(const QString &path)
-{
+static bool usesUnsupportedFeatures(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false; // QSvgRenderer reports the error
+        return false;  // QSvgRenderer reports the error
     const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression re(QStringLiteral(
-        "<(filter|mask|clipPath|pattern|style|image|text|marker|foreignObject)\\b|"
-        "\\b(style|filter|mask|clip-path|marker-start|marker-mid|marker-end)\\s*="));
+    static const QRegularExpression re(
+        QStringLiteral("<(filter|mask|clipPath|pattern|style|image|text|marker|foreignObject)\\b|"
+                       "\\b(style|filter|mask|clip-path|marker-start|marker-mid|marker-end)\\s*="));
     bool found = false;
     QRegularExpressionMatchIterator it = re.globalMatch(text);
     while (it.hasNext()) {
@@ -53,8 +51,7 @@ static bool usesUnsupportedFeatures(const QString &path)
     return found;
 }
 
-static bool renderOne(const QString &path, double scale, QImage *out)
-{
+static bool renderOne(const QString& path, double scale, QImage* out) {
     const int before = g_warnings;
     const bool unsupported = usesUnsupportedFeatures(path);
     QSvgRenderer renderer(path);
@@ -80,8 +77,7 @@ static bool renderOne(const QString &path, double scale, QImage *out)
     return true;
 }
 
-static void drawChecker(QPainter &p, const QRect &r)
-{
+static void drawChecker(QPainter& p, const QRect& r) {
     const int cell = 8;
     for (int y = r.top(); y < r.bottom(); y += cell)
         for (int x = r.left(); x < r.right(); x += cell) {
@@ -91,8 +87,7 @@ static void drawChecker(QPainter &p, const QRect &r)
         }
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // Installed after start-up so only messages about the pictures count.
@@ -113,7 +108,7 @@ int main(int argc, char **argv)
         }
         const int gap = 10;
         int w = gap, h = 0;
-        for (const QImage &img : images) {
+        for (const QImage& img : images) {
             w += img.width() + gap;
             h = qMax(h, img.height());
         }
@@ -121,7 +116,7 @@ int main(int argc, char **argv)
         sheet.fill(QColor(255, 255, 255));
         QPainter p(&sheet);
         int x = gap;
-        for (const QImage &img : images) {
+        for (const QImage& img : images) {
             const QRect r(x, gap, img.width(), img.height());
             drawChecker(p, r);
             p.drawImage(r.topLeft(), img);

@@ -12,19 +12,18 @@ struct Place {
 };
 
 constexpr std::array<Place, kGhostCount> kGhostPlaces{{
-    {480, 3522},  {1573, 3550}, {2666, 3494}, {3759, 3508},  {4852, 3536}, {5945, 3480},
-    {7038, 3578}, {8131, 3564}, {9224, 3592}, {10320, 3600}, {120, 3420},  {1200, 3480},
-    {2280, 3510}, {3360, 3570}, {4440, 3570}, {5520, 3540},  {6600, 3600}, {7680, 3630},
+    {480, 3522},  {1573, 3550}, {2666, 3494},  {3759, 3508},  {4852, 3536}, {5945, 3480},
+    {7038, 3578}, {8131, 3564}, {9224, 3592},  {10320, 3600}, {120, 3420},  {1200, 3480},
+    {2280, 3510}, {3360, 3570}, {4440, 3570},  {5520, 3540},  {6600, 3600}, {7680, 3630},
     {8760, 3660}, {9840, 3690}, {10920, 3720},
 }};
 
 // Where the characters were laid out at design time; the game parks a character before it shows
 // it, so these places are never seen.
 constexpr std::array<Place, kCharacterCount> kCharacterPlaces{{
-    {1440, 0},    {2466, 130},  {3480, 60},   {4518, 195},  {5544, 260},  {6570, 60},
-    {7596, 325},  {8622, 390},  {9648, 480},  {10680, 450}, {1440, 720},  {2280, 840},
-    {3240, 840},  {4200, 840},  {5160, 840},  {6000, 840},  {7680, 1200}, {8520, 1200},
-    {9480, 1200}, {240, 1440},  {1440, 1680},
+    {1440, 0},   {2466, 130}, {3480, 60},   {4518, 195},  {5544, 260},  {6570, 60},  {7596, 325},
+    {8622, 390}, {9648, 480}, {10680, 450}, {1440, 720},  {2280, 840},  {3240, 840}, {4200, 840},
+    {5160, 840}, {6000, 840}, {7680, 1200}, {8520, 1200}, {9480, 1200}, {240, 1440}, {1440, 1680},
 }};
 
 constexpr int kVisibleGhostRow = 10;  // ghosts 0..9 show at start, 10..20 wait hidden
@@ -46,16 +45,20 @@ void placeSprite(Sprite& sprite, float left, float top, const Picture& picture, 
     sprite.toolTipText = std::move(toolTip);
 }
 
-Font sansBold(float pointSize) { return Font{"MS Sans Serif", pointSize, true, false}; }
-Font serif(float pointSize, bool italic) { return Font{"Times New Roman", pointSize, true, italic}; }
+Font sansBold(float pointSize) {
+    return Font{"MS Sans Serif", pointSize, true, false};
+}
+Font serif(float pointSize, bool italic) {
+    return Font{"Times New Roman", pointSize, true, italic};
+}
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kBlue{0, 0, 255};
 constexpr Rgb kMaroon{128, 0, 0};
 
-void makeLabel(Label& label, float left, float top, float width, float height,
-               std::string caption, const Font& font, Rgb color, bool autoSize,
-               MousePointer pointer, std::string toolTip = {}) {
+void makeLabel(Label& label, float left, float top, float width, float height, std::string caption,
+               const Font& font, Rgb color, bool autoSize, MousePointer pointer,
+               std::string toolTip = {}) {
     place(label, left, top, width, height);
     label.caption = std::move(caption);
     label.font = font;

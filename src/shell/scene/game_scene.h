@@ -58,10 +58,10 @@ public:
 
     // The field and its objects.
     Field Picture1;
-    Sprite Image1{"Image1"};  // the strip of breaking waves: the sea's surface
-    Sprite Image2{"Image2"};  // the plane
-    Sprite Image3{"Image3"};  // the crocodile
-    SpriteArray Image4{"Image4", kGhostCount};      // the ghosts, the targets
+    Sprite Image1{"Image1"};                    // the strip of breaking waves: the sea's surface
+    Sprite Image2{"Image2"};                    // the plane
+    Sprite Image3{"Image3"};                    // the crocodile
+    SpriteArray Image4{"Image4", kGhostCount};  // the ghosts, the targets
     SpriteArray Image5{"Image5", kCharacterCount};  // the falling characters
     Sprite Image6{"Image6"};                        // the rescue boat
     Sprite Image7{"Image7"};                        // the jaws in the sea
@@ -92,7 +92,7 @@ public:
     Label Label6{"Label6"};
     Label Label7{"Label7"};  // saved count
     Label Label8{"Label8"};
-    Label Label9{"Label9"};    // lost count
+    Label Label9{"Label9"};     // lost count
     Sprite Image23{"Image23"};  // preview of the current character
     Line Line1{"Line1"};
     Sprite Image25{"Image25"};  // the web link banner

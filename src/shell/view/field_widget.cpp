@@ -38,7 +38,8 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     const int border = scene_.Picture1.borderPx;
     const QRect outer = rect();
 
-    // The sunken border, as a classic 3-D field has it: shadow above and left, light below and right.
+    // The sunken border, as a classic 3-D field has it: shadow above and left, light below and
+    // right.
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
@@ -72,9 +73,9 @@ bool FieldWidget::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const SceneObject* object = objectAt(scene_.Picture1.order, toClient(help->pos()));
         if (object != nullptr && !object->toolTipText.empty()) {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(object->toolTipText), this,
-                               pixelRect(*object).translated(scene_.Picture1.borderPx,
-                                                             scene_.Picture1.borderPx));
+            QToolTip::showText(
+                help->globalPos(), QString::fromStdString(object->toolTipText), this,
+                pixelRect(*object).translated(scene_.Picture1.borderPx, scene_.Picture1.borderPx));
         } else {
             QToolTip::hideText();
             event->ignore();

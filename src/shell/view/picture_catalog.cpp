@@ -27,15 +27,17 @@ constexpr std::array<const char*, 21> kCharacterColours{
     "#4dd0a8", "#ff6f61", "#5fb4ff", "#ffe066", "#f48fb1", "#8bd17c", "#ffb74d",
     "#4fc3f7", "#ce93d8", "#dce775", "#ff8a65", "#4db6ac", "#aed581", "#e57373"};
 
-QColor shadeOf(const QColor& body) { return body.darker(135); }
+QColor shadeOf(const QColor& body) {
+    return body.darker(135);
+}
 
 // The drawing behind a built-in picture and how to prepare it.
 struct Drawing {
-    QString file;         // SVG under the pictures resource
-    QColor body;          // tint for the placeholder colours; invalid = none
-    int number = -1;      // painted over the body; -1 = none
+    QString file;     // SVG under the pictures resource
+    QColor body;      // tint for the placeholder colours; invalid = none
+    int number = -1;  // painted over the body; -1 = none
     bool mirrored = false;
-    int cropTopPx = 0;    // rows of the drawing above the picture (the waves are the sea's foot)
+    int cropTopPx = 0;  // rows of the drawing above the picture (the waves are the sea's foot)
     int drawingHeightPx = 0;
 };
 
@@ -96,8 +98,8 @@ void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
     const QPointF centre(widthPx / 2.0, heightPx * 0.60);
     path.translate(centre - bounds.center());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(path, QPen(Qt::white, heightPx / 12.0, Qt::SolidLine, Qt::RoundCap,
-                                  Qt::RoundJoin));
+    painter.strokePath(
+        path, QPen(Qt::white, heightPx / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, Qt::black);
 }
 

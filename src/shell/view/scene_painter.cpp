@@ -16,7 +16,9 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 }  // namespace
 
-int toPixels(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int toPixels(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 QFont qtFont(const Font& font) {
     // The classic Windows faces have metric twins (Liberation) or close cousins (DejaVu) here.
@@ -45,9 +47,8 @@ void fitLabelToCaption(Label& label) {
     const QFontMetrics metrics(qtFont(label.font));
     const QString text = qtText(label.caption);
     if (label.wordWrap) {
-        const QRect bounds =
-            metrics.boundingRect(QRect(0, 0, toPixels(label.width), 100000),
-                                 kTextFlags | Qt::TextWordWrap, text);
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, toPixels(label.width), 100000),
+                                                  kTextFlags | Qt::TextWordWrap, text);
         label.height = static_cast<float>(bounds.height()) * kTwipsPerPixel;
         return;
     }
@@ -79,7 +80,8 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
                 painter.fillRect(box, Qt::white);
             }
             painter.setFont(qtFont(label.font));
-            painter.setPen(QColor(label.foreColor.red, label.foreColor.green, label.foreColor.blue));
+            painter.setPen(
+                QColor(label.foreColor.red, label.foreColor.green, label.foreColor.blue));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
             painter.drawText(box, kTextFlags | (label.wordWrap ? Qt::TextWordWrap : 0),
