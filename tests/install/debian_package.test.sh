@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The Debian package: cpack refuses a build made for another prefix, and makes the package from the
+# Release build made for /usr. The package is named and filed as a game, depends on the Debian
+# packages the program needs (apt could install it here), holds exactly the installed layout under
+# /usr, owned by root, and its program was built to look for its data where the package puts it.
+# Usage: debian_package.test.sh SOURCE-DIR BUILD-DIR DESKTOP-ID VERSION
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$1 build=$2 id=$3 version=$4
+# shellcheck source=tests/install/expected_files.sh
+source "$here/expected_files.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kutyapik-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Its program would look for the sounds and the plane picture where the package does not put them.
+cmake -S "$source_dir" -B "$build" -DCMAKE_INSTALL_PREFIX="$work/elsewhere" >"$work/configure.log" ||
+    fail "configuring for another prefix failed: $(cat "$work/configure.log")"
+if (cd "$build" && cpack -G DEB) >"$work/refused.log" 2>&1; then
+    fail "cpack packed a build made for another prefix"
+fi
+grep -q -- "-DCMAKE_INSTALL_PREFIX=/usr" "$work/refused.log" ||
+    fail "cpack failed without saying how to configure: $(cat "$work/refused.log")"
+
+"$here/release-build" "$source_dir" "$build" /usr >"$work/build.log" ||
+    fail "the Release build failed: $(tail -n 30 "$work/build.log")"
+rm -f "$build"/kutyapik_*.deb
+(cd "$build" && cpack -G DEB) >"$work/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.log")"
+arch=$(dpkg --print-architecture)
+deb=$build/kutyapik_${version}_$arch.deb
+[[ -f $deb ]] || fail "no $deb: $(ls "$build"/*.deb 2>&1)"
+
+dpkg-deb --info "$deb"
+field() { dpkg-deb --field "$deb" "$1"; }
+for expected in "Package kutyapik" "Version $version" "Architecture $arch" "Section games" \
+    "Priority optional"; do
+    read -r name value <<<"$expected"
+    [[ $(field "$name") == "$value" ]] || fail "$name is '$(field "$name")', not '$value'"
+done
+[[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no maintainer or description"
+
+# The names in Depends, without versions and with each alternative.
+depends=$(field Depends | tr ',|' '\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 \
+    fonts-liberation fonts-dejavu-core; do
+    grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed: $(field Depends)"
+done
+# A sanitized test build must never reach players.
+grep -E '^lib(asan|ubsan|tsan|lsan)' <<<"$depends" && fail "the package holds a sanitized program"
+# Every dependency, with its version, is one apt can satisfy here: a misspelt or too new one fails.
+apt-get --simulate --no-install-recommends install "$deb" >"$work/simulate.log" 2>&1 ||
+    fail "apt could not install the package: $(cat "$work/simulate.log")"
+
+listing=$(dpkg-deb --contents "$deb")
+diff <(expected_files "$id" | sed 's|^|usr/|' | sort) \
+    <(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./||' | sort) ||
+    fail "the package's files differ from the installed layout (< expected, > packaged)"
+awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "not every file belongs to root: $listing"
+
+dpkg-deb --extract "$deb" "$work/root"
+program=$work/root/usr/bin/kutyapik
+[[ -x $program ]] || fail "the packaged program is not executable"
+file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
+# The optimizer may write the folder's name into the program as numbers, so ask the build instead.
+data_folders=$(grep -o 'KUTYAPIK_DATA_DIR=[^ ]*' "$build/compile_commands.json" | tr -d '\\"' | sort -u)
+[[ $data_folders == KUTYAPIK_DATA_DIR=/usr/share/kutyapik ]] ||
+    fail "the packaged program was not built to look in /usr/share/kutyapik: $data_folders"
+echo "debian package: passed"

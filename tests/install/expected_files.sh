@@ -1,0 +1,20 @@
+# shellcheck shell=bash
+# The files an install puts under its prefix, one a line: the program, its data, the menu entry,
+# the metadata and the icons, all named by the desktop id. Sourced by the install tests.
+# Usage: expected_files DESKTOP-ID
+expected_files() {
+    local id=$1 size
+    printf '%s\n' bin/kutyapik \
+        "share/applications/$id.desktop" \
+        "share/metainfo/$id.metainfo.xml" \
+        "share/icons/hicolor/scalable/apps/$id.svg" \
+        share/kutyapik/samoletLL.gif \
+        share/kutyapik/sound/Lose.wav \
+        share/kutyapik/sound/spas.mp3 \
+        share/kutyapik/sound/win.wav
+    for size in "${KUTYAPIK_ICON_SIZES[@]}"; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+}
+
+KUTYAPIK_ICON_SIZES=(16 32 48 64 128 256)

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The installed program, started as a menu starts it (from the user's home, which holds none of its
+# files), finds its sounds and plane picture in the installed data folder and shows its window with
+# the first character drawn. The program says on stderr, once, each file it cannot find; a run
+# with the data folder moved away shows that those lines do appear when the files are missing.
+# Runs under with-xvfb; KUTYAPIK_BUILD is the Release build made for KUTYAPIK_INSTALLED_PREFIX.
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/lib.sh
+source "$here/../window/lib.sh"
+
+prefix=$KUTYAPIK_INSTALLED_PREFIX
+data=$prefix/share/kutyapik
+"$here/release-build" "$here/../.." "$KUTYAPIK_BUILD" "$prefix" >"$KUTYAPIK_WORK/build.log" ||
+    fail "the Release build failed: $(tail -n 30 "$KUTYAPIK_WORK/build.log")"
+rm -rf "$prefix"
+cmake --install "$KUTYAPIK_BUILD" >"$KUTYAPIK_WORK/install.log" ||
+    fail "cmake --install failed: $(cat "$KUTYAPIK_WORK/install.log")"
+[[ -f $data/samoletLL.gif ]] || fail "the install did not put the data in $data"
+
+home=$KUTYAPIK_WORK/home
+mkdir -p "$home"
+game_files=(sound/spas.mp3 sound/win.wav sound/Lose.wav samoletLL.gif)
+# The sounds are looked for when the program starts, the plane picture five times a second.
+settle_seconds=3
+
+game=
+trap '[[ -n $game ]] && kill "$game" 2>/dev/null; mv "$data.away" "$data" 2>/dev/null || true' EXIT
+
+# Starts the installed program from the home folder; its pid goes to `game`, its output to LOG.
+start_installed() {
+    (cd "$home" && HOME=$home exec "$prefix/bin/kutyapik") >"$1" 2>&1 &
+    game=$!
+}
+
+stop_installed() {
+    kill -TERM "$game"
+    wait "$game" || fail "the installed program ended with an error: $(cat "$1")"
+    game=
+}
+
+all_not_found() {
+    for file in "${game_files[@]}"; do
+        grep -q "^kutyapik: $file: not found in " "$1" || return 1
+    done
+}
+
+# Without the data folder: each file is reported missing, naming the data folder as searched.
+mv "$data" "$data.away"
+missing_log=$KUTYAPIK_WORK/without-data.log
+start_installed "$missing_log"
+wait_for_window "Каютик" "$game" >/dev/null
+wait_until "$settle_seconds" all_not_found "$missing_log" ||
+    fail "without its data folder the program did not report all its files missing: $(cat "$missing_log")"
+grep -q "^kutyapik: sound/win.wav: not found in the current folder, $prefix/bin or $data;" \
+    "$missing_log" || fail "the program does not look in $data: $(cat "$missing_log")"
+stop_installed "$missing_log"
+mv "$data.away" "$data"
+
+# Installed as it should be: nothing to report.
+log=$KUTYAPIK_WORK/installed.log
+start_installed "$log"
+id=$(wait_for_window "Каютик" "$game")
+sleep "$settle_seconds"
+shot=$(screenshot installed-program)
+grep '^kutyapik: ' "$log" && fail "the installed program reported problems with its files"
+
+# The first character drawn stands in the side panel at (848, 392) of the client area, 50 x 50
+# pixels; the client area starts below the painted title bar (3 + 19) and inside the border (3).
+eval "$(xdotool getwindowgeometry --shell "$id")"  # X, Y
+dark_share() {  # file x y w h: the share of nearly black pixels (outlines, the number's digits)
+    /usr/bin/convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 25% \
+        -negate -format '%[fx:mean]' info:
+}
+character=$(dark_share "$shot" $((X + 3 + 848)) $((Y + 22 + 392)) 50 50)
+background=$(dark_share "$shot" $((X + 3 + 848)) $((Y + 22 + 366)) 50 25)
+awk "BEGIN { exit !($character > 0.05) }" ||
+    fail "no character with its number in the side panel (dark share $character)"
+awk "BEGIN { exit !($background < 0.01) }" ||
+    fail "the panel above the character is not plain (dark share $background): the window is elsewhere"
+
+stop_installed "$log"
+grep '^kutyapik: ' "$log" && fail "the installed program reported problems with its files"
+echo "installed program: passed"

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# `cmake --install` into a fresh prefix: every file where desktops, software centres and the
+# program itself look for it, and nothing else; the menu entry and the metadata pass the
+# freedesktop and AppStream validators and name each other, the icon and the program.
+# Usage: layout.test.sh BUILD-DIR SOURCE-DIR DESKTOP-ID VERSION
+set -euo pipefail
+build=$1 source_dir=$2 id=$3 version=$4
+# shellcheck source=tests/install/expected_files.sh
+source "$(dirname "$0")/expected_files.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kutyapik-layout.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+
+# A missing file or one in the wrong folder shows as a difference, and so does a stray one.
+diff <(expected_files "$id" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+    fail "the installed files differ from the expected layout (< expected, > installed)"
+
+[[ -x $prefix/bin/kutyapik ]] || fail "bin/kutyapik is not executable"
+for file in samoletLL.gif sound/Lose.wav sound/spas.mp3 sound/win.wav; do
+    cmp -s "$source_dir/data/$file" "$prefix/share/kutyapik/$file" ||
+        fail "share/kutyapik/$file is not the shipped data/$file"
+done
+
+# Each rendered icon has its folder's size and shows something (the lifebuoy is mostly opaque).
+for size in "${KUTYAPIK_ICON_SIZES[@]}"; do
+    png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+        fail "the ${size}x${size} icon is $(file -b "$png")"
+    coverage=$(/usr/bin/convert "$png" -alpha extract -format '%[fx:mean]' info:)
+    awk "BEGIN { exit !($coverage > 0.3) }" || fail "the ${size}x${size} icon is nearly empty"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+
+# desktop-file-validate exits 0 on errors it calls "will be fatal in the future": read its words.
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed: $report"
+grep -E ': (error|warning):' <<<"$report" && fail "desktop-file-validate complained"
+
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate failed"
+# Stricter too, so that infos such as a missing content rating fail. AppStream 0.16 checks the
+# first letter's case on Latin letters only and takes the Russian texts for lower case.
+appstreamcli validate --no-net --strict \
+    --override=summary-first-word-not-capitalized=pedantic,description-first-word-not-capitalized=pedantic \
+    "$metainfo" || fail "appstreamcli validate --strict failed"
+# The tree as a whole: the metadata's launchable entry and icon exist under the prefix.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree failed"
+
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[[ $(key Icon) == "$id" ]] || fail "the menu entry's Icon is '$(key Icon)', not the icon's name $id"
+[[ $(key Exec) == kutyapik ]] || fail "the menu entry starts '$(key Exec)', not kutyapik"
+[[ $(key Name) == "Каютик" && $(key 'Name\[en\]') == Kutyapik ]] ||
+    fail "the menu entry is named '$(key Name)' / '$(key 'Name\[en\]')'"
+for category in Education Game KidsGame Math; do
+    [[ ";$(key Categories)" == *";$category;"* ]] || fail "the menu entry is not in $category"
+done
+
+grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metadata does not launch $id.desktop"
+grep -q '<content_rating type="oars-1.1"/>' "$metainfo" ||
+    fail "the metadata does not rate the game for all ages"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+[[ $newest == "$version" ]] ||
+    fail "the newest release in the metadata is '$newest', but the program is version $version"
+
+echo "install layout: passed"
