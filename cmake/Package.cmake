@@ -5,12 +5,14 @@ set(CPACK_PACKAGE_NAME kutyapik)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kutyapik maintainers")
 set(CPACK_PACKAGE_CONTACT "Kutyapik maintainers <kutyapik@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting game for young children: adding and subtracting to 20")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "counting game for young children: adding and subtracting to 20")
+# Debian shows the description as it is written: lines short enough for a terminal.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "A plane crosses the sky over the sea and drops a round character that carries a number. "
-    "The child steers it with the arrow keys onto the ghost that carries the right answer: the "
-    "character's number plus or minus the number in the side panel. The game's texts are in "
-    "Russian.")
+    "A plane crosses the sky over the sea and drops a round character that\n"
+    "carries a number. The child steers it with the arrow keys onto the ghost\n"
+    "that carries the right answer: the character's number plus or minus the\n"
+    "number in the side panel. The game's texts are in Russian.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

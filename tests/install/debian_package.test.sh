@@ -19,7 +19,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kutyapik-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # Its program would look for the sounds and the plane picture where the package does not put them.
-cmake -S "$source_dir" -B "$build" -DCMAKE_INSTALL_PREFIX="$work/elsewhere" >"$work/configure.log" ||
+cmake -S "$source_dir" -B "$build" -DCMAKE_INSTALL_PREFIX="$work/elsewhere" \
+    >"$work/configure.log" ||
     fail "configuring for another prefix failed: $(cat "$work/configure.log")"
 if (cd "$build" && cpack -G DEB) >"$work/refused.log" 2>&1; then
     fail "cpack packed a build made for another prefix"
@@ -49,7 +50,8 @@ done
 depends=$(field Depends | tr ',|' '\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 \
     fonts-liberation fonts-dejavu-core; do
-    grep -qx "$needed" <<<"$depends" || fail "the package does not depend on $needed: $(field Depends)"
+    grep -qx "$needed" <<<"$depends" ||
+        fail "the package does not depend on $needed: $(field Depends)"
 done
 # A sanitized test build must never reach players.
 grep -E '^lib(asan|ubsan|tsan|lsan)' <<<"$depends" && fail "the package holds a sanitized program"
@@ -68,7 +70,8 @@ program=$work/root/usr/bin/kutyapik
 [[ -x $program ]] || fail "the packaged program is not executable"
 file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
 # The optimizer may write the folder's name into the program as numbers, so ask the build instead.
-data_folders=$(grep -o 'KUTYAPIK_DATA_DIR=[^ ]*' "$build/compile_commands.json" | tr -d '\\"' | sort -u)
+data_folders=$(grep -o 'KUTYAPIK_DATA_DIR=[^ ]*' "$build/compile_commands.json" |
+    tr -d '\\"' | sort -u)
 [[ $data_folders == KUTYAPIK_DATA_DIR=/usr/share/kutyapik ]] ||
     fail "the packaged program was not built to look in /usr/share/kutyapik: $data_folders"
 echo "debian package: passed"

@@ -38,7 +38,8 @@ diff <(expected_files "$id" | sed 's|^|usr/|' | sort) \
     <(cd "$root" && find usr -type f | sort) ||
     fail "the installed files differ from the layout (< expected, > installed)"
 
-dpkg_here --purge kutyapik >"$work/purge.log" 2>&1 || fail "dpkg --purge failed: $(cat "$work/purge.log")"
+dpkg_here --purge kutyapik >"$work/purge.log" 2>&1 ||
+    fail "dpkg --purge failed: $(cat "$work/purge.log")"
 left=$(cd "$root" && find . -path ./var -prune -o -mindepth 1 -print)
 [[ -z $left ]] || fail "purging left behind: $left"
 records=$(find "$admin/info" -name 'kutyapik.*')

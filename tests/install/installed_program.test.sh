@@ -50,7 +50,7 @@ missing_log=$KUTYAPIK_WORK/without-data.log
 start_installed "$missing_log"
 wait_for_window "Каютик" "$game" >/dev/null
 wait_until "$settle_seconds" all_not_found "$missing_log" ||
-    fail "without its data folder the program did not report all its files missing: $(cat "$missing_log")"
+    fail "without its data folder the program did not report its files missing: $(cat "$missing_log")"
 grep -q "^kutyapik: sound/win.wav: not found in the current folder, $prefix/bin or $data;" \
     "$missing_log" || fail "the program does not look in $data: $(cat "$missing_log")"
 stop_installed "$missing_log"
@@ -76,7 +76,7 @@ background=$(dark_share "$shot" $((X + 3 + 848)) $((Y + 22 + 366)) 50 25)
 awk "BEGIN { exit !($character > 0.05) }" ||
     fail "no character with its number in the side panel (dark share $character)"
 awk "BEGIN { exit !($background < 0.01) }" ||
-    fail "the panel above the character is not plain (dark share $background): the window is elsewhere"
+    fail "the panel above the character is not plain (dark share $background): wrong place?"
 
 stop_installed "$log"
 grep '^kutyapik: ' "$log" && fail "the installed program reported problems with its files"

@@ -48,9 +48,10 @@ grep -E ': (error|warning):' <<<"$report" && fail "desktop-file-validate complai
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate failed"
 # Stricter too, so that infos such as a missing content rating fail. AppStream 0.16 checks the
 # first letter's case on Latin letters only and takes the Russian texts for lower case.
-appstreamcli validate --no-net --strict \
-    --override=summary-first-word-not-capitalized=pedantic,description-first-word-not-capitalized=pedantic \
-    "$metainfo" || fail "appstreamcli validate --strict failed"
+latin_case_only=summary-first-word-not-capitalized=pedantic
+latin_case_only+=,description-first-word-not-capitalized=pedantic
+appstreamcli validate --no-net --strict --override="$latin_case_only" "$metainfo" ||
+    fail "appstreamcli validate --strict failed"
 # The tree as a whole: the metadata's launchable entry and icon exist under the prefix.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree failed"
 
