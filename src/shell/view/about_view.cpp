@@ -11,7 +11,8 @@
 
 namespace kutyapik {
 
-// A small fixed window: the desktop's own title bar with the close box as its only button.
+// A small fixed window under the desktop's own title bar; it asks for the close box alone, though
+// the window manager may add buttons of its own.
 AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon& icon)
     : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
