@@ -5,16 +5,11 @@
 #include <limits>
 
 #include "game/game_window.h"
+#include "platform/key_codes.h"
 
 namespace kutyapik {
 
 namespace {
-
-// Windows virtual-key codes, as the view hands them over.
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
 
 constexpr float kSteeringStep = 20;
 
@@ -44,17 +39,17 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
     }
 
     switch (keyCode) {
-        case kKeyRight:
+        case keys::kRight:
             character.left = character.left + kSteeringStep;
             mode.fallTimer.setEnabled(false);
             break;
-        case kKeyLeft:
+        case keys::kLeft:
             character.left = character.left - kSteeringStep;
             mode.fallTimer.setEnabled(false);
             break;
-        case kKeyUp:
-        case kKeyDown: {
-            const float move = keyCode == kKeyUp ? -kSteeringStep : kSteeringStep;
+        case keys::kUp:
+        case keys::kDown: {
+            const float move = keyCode == keys::kUp ? -kSteeringStep : kSteeringStep;
             character.top = withinPieceTopRange(character.top + move);
             mode.fallTimer.setEnabled(false);
             if (const auto top = roundToInteger(character.top)) {

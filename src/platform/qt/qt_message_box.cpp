@@ -36,6 +36,9 @@ QMessageBox::Icon iconOf(int style) {
 }  // namespace
 
 int QtMessageBox::show(std::string_view prompt, int style, std::string_view title) {
+    if (beforeShow) {
+        beforeShow();
+    }
     const bool yesNo = (style & kButtonsMask) == kYesNo;
     QMessageBox box(iconOf(style), fromUtf8(title), fromUtf8(prompt),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_.data());

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "platform/services.h"
 
@@ -14,6 +15,10 @@ public:
     // Boxes are centred over `parent` once there is one; before that, on the screen.
     void setParent(QWidget* parent) { parent_ = parent; }
     int show(std::string_view prompt, int style, std::string_view title) override;
+
+    // Runs before a box opens: what the asking handler changed so far is drawn first, as the
+    // window repaints while the box waits.
+    std::function<void()> beforeShow;
 
 private:
     QPointer<QWidget> parent_;

@@ -96,6 +96,7 @@ int runGame(QApplication& application) {
     window.centreOnScreen();
     window.show();
     messageBox.setParent(&window);
+    messageBox.beforeShow = [view] { view->sync(); };
     driver.start();
     application.exec();
     return 0;

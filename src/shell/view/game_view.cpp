@@ -9,20 +9,19 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "platform/key_codes.h"
 #include "shell/scene/window_events.h"
 #include "shell/view/field_widget.h"
+#include "shell/view/flat_button.h"
 #include "shell/view/scene_painter.h"
 
 namespace kutyapik {
 
 namespace {
 
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyRight = 39;
-constexpr int kKeyDown = 40;
-
-QString qtText(const std::string& text) { return QString::fromStdString(text); }
+QString qtText(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -59,19 +58,8 @@ QPushButton* GameView::makeButton(const Button& button) {
     widget->setCursor(pointers_.cursorFor(button.pointer));
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->setAutoDefault(false);
-    styleButton(*widget, button);
+    styleFlatButton(*widget, button);
     return widget;
-}
-
-void GameView::styleButton(QPushButton& widget, const Button& button) {
-    widget.setFont(qtFont(button.font));
-    const QColor face(button.faceColor.red, button.faceColor.green, button.faceColor.blue);
-    // A classic raised face in the button's own colour; it sinks while pressed.
-    widget.setStyleSheet(QString("QPushButton { background: %1; color: black;"
-                                 " border: 2px outset %2; border-radius: 0; padding: 0; }"
-                                 "QPushButton:pressed { border-style: inset; }"
-                                 "QPushButton:focus { outline: 1px dotted black; }")
-                             .arg(face.name(), face.darker(120).name()));
 }
 
 void GameView::sync() {
@@ -128,22 +116,22 @@ void GameView::showEvent(QShowEvent* event) {
 int GameView::keyCodeOf(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Left:
-            return kKeyLeft;
+            return keys::kLeft;
         case Qt::Key_Up:
-            return kKeyUp;
+            return keys::kUp;
         case Qt::Key_Right:
-            return kKeyRight;
+            return keys::kRight;
         case Qt::Key_Down:
-            return kKeyDown;
+            return keys::kDown;
         case Qt::Key_Space:
-            return 32;
+            return keys::kSpace;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return 13;
+            return keys::kEnter;
         case Qt::Key_Escape:
-            return 27;
+            return keys::kEscape;
         case Qt::Key_Tab:
-            return 9;
+            return keys::kTab;
         default:
             break;
     }
@@ -167,7 +155,7 @@ bool GameView::eventFilter(QObject* watched, QEvent* event) {
         keyDown(game_, code, shiftStateOf(key->modifiers()));
         sync();
         // The arrows steer; no control may take them to move the focus.
-        return code >= kKeyLeft && code <= kKeyDown;
+        return code >= keys::kLeft && code <= keys::kDown;
     }
     return QWidget::eventFilter(watched, event);
 }

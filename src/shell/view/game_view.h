@@ -43,7 +43,6 @@ protected:
 
 private:
     QPushButton* makeButton(const Button& button);
-    void styleButton(QPushButton& widget, const Button& button);
 
     GameWindow& game_;
     PictureCatalog& pictures_;
