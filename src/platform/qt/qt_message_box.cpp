@@ -1,6 +1,7 @@
 #include "platform/qt/qt_message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kutyapik {
 
@@ -42,6 +43,13 @@ int QtMessageBox::show(std::string_view prompt, int style, std::string_view titl
     const bool yesNo = (style & kButtonsMask) == kYesNo;
     QMessageBox box(iconOf(style), fromUtf8(title), fromUtf8(prompt),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_.data());
+    // The buttons speak the game's language, as they did on the Russian desktop it was made for.
+    if (yesNo) {
+        box.button(QMessageBox::Yes)->setText("Да");
+        box.button(QMessageBox::No)->setText("Нет");
+    } else {
+        box.button(QMessageBox::Ok)->setText("ОК");
+    }
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     if (yesNo) {
         box.setEscapeButton(QMessageBox::No);
