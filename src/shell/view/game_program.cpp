@@ -19,6 +19,7 @@
 #include "platform/qt/qt_program_control.h"
 #include "platform/qt/sdl_sound.h"
 #include "platform/qt/termination_signals.h"
+#include "platform/qt/tick_log.h"
 #include "platform/qt/wall_clock_driver.h"
 #include "platform/seeded_random.h"
 #include "shell/scene/about_window_reference.h"
@@ -87,6 +88,9 @@ int runGame(QApplication& application) {
     // Closing the game window by any means runs its close handlers, which end the program at once.
     windowHost.attach(window, game);
     TerminationSignals signals([&windowHost] { windowHost.close(UnloadMode::SessionEnd); });
+
+    // Only when KUTYAPIK_TICK_LOG asks: the cadence benchmark reads the fall ticks' times.
+    logTicksWhenAsked({game.Timer2, game.Timer8});
 
     game.Form_Load();
     if (program.ended()) {
