@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
+
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -85,6 +88,24 @@ protected:
     DataFiles shippedFiles{fs::path(), shippedData()};
     int writes = 0;
 };
+
+// An open device mixes silence without end; closed after a silence, it must come back for the
+// next sound.
+TEST_F(Sound, theDeviceClosesAfterASilenceAndOpensAgainForTheNextSound) {
+    SdlSound sound(shippedFiles, problems, gameSounds(), std::chrono::milliseconds(20));
+    sound.playWave("sound\\win.wav");
+    const SdlSound::Activity first = sound.waitUntilIdle();
+    ASSERT_EQ(first.wavesStarted, 1);
+
+    // The wave lasts about a second; give it time to end and the device time to close.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    sound.playWave("sound\\Lose.wav");
+    const SdlSound::Activity second = sound.waitUntilIdle();
+
+    EXPECT_EQ(second.wavesStarted, 2);
+    EXPECT_EQ(second.deviceOpens, first.deviceOpens + 1);
+    EXPECT_EQ(errors.str(), "");
+}
 
 TEST_F(Sound, everyShippedSoundDecodesAndPlays) {
     SdlSound sound(shippedFiles, problems, gameSounds());

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -45,33 +46,67 @@ public:
             return;
         }
         audioStarted_ = true;
-        if (Mix_OpenAudio(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames) != 0) {
-            problems_.report(kSoundSubject, std::string("the audio device cannot be opened (") +
-                                                Mix_GetError() +
-                                                "); the game goes on without sound");
-            return;
-        }
-        mixerOpen_ = true;
-        Mix_AllocateChannels(kPlaybackChannels);
-        // Keeps the wave channel out of Mix_PlayChannel(-1, ...), so media sounds never cut a wave.
-        Mix_ReserveChannels(kWaveChannel + 1);
+        hasDevice_ = open();
     }
 
     ~Mixer() {
         if (mixerOpen_) {
             Mix_HaltChannel(-1);
-            decoded_.clear();
+        }
+        decoded_.clear();
+        if (mixerOpen_) {
             Mix_CloseAudio();
         }
         if (audioStarted_) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    bool isOpen() const { return mixerOpen_; }
+    // Whether an audio device could be opened at the start.
+    bool hasDevice() const { return hasDevice_; }
+    int opens() const { return opens_; }
+
+    // Opens the audio device, again after a silence closed it; false when there is none. Sounds
+    // are decoded for the device's format, so a device that comes back in another format has them
+    // decoded anew.
+    bool open() {
+        if (mixerOpen_) {
+            return true;
+        }
+        if (!audioStarted_ || (everTried_ && !hasDevice_)) {
+            return false;
+        }
+        everTried_ = true;
+        if (Mix_OpenAudio(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames) != 0) {
+            problems_.report(kSoundSubject, std::string("the audio device cannot be opened (") +
+                                                Mix_GetError() +
+                                                "); the game goes on without sound");
+            return false;
+        }
+        mixerOpen_ = true;
+        ++opens_;
+        Mix_AllocateChannels(kPlaybackChannels);
+        // Keeps the wave channel out of Mix_PlayChannel(-1, ...), so media sounds never cut a wave.
+        Mix_ReserveChannels(kWaveChannel + 1);
+        DeviceFormat format;
+        Mix_QuerySpec(&format.frequency, &format.sampleFormat, &format.channels);
+        if (format != deviceFormat_) {
+            decoded_.clear();
+            deviceFormat_ = format;
+        }
+        return true;
+    }
+
+    // Closes the audio device when nothing plays. An open device mixes silence all the time, which
+    // costs a sound thread's worth of CPU while the game waits; it opens again for the next sound.
+    void closeIfSilent() {
+        if (mixerOpen_ && Mix_Playing(-1) == 0) {
+            Mix_CloseAudio();
+            mixerOpen_ = false;
+        }
+    }
 
     struct Found {
         Mix_Chunk* chunk = nullptr;  // null: nothing to play
@@ -153,15 +188,27 @@ private:
         return {stamp, std::move(chunk), std::string()};
     }
 
+    struct DeviceFormat {
+        int frequency = 0;
+        Uint16 sampleFormat = 0;
+        int channels = 0;
+        bool operator==(const DeviceFormat&) const = default;
+    };
+
     const DataFiles& files_;
     ProblemReport& problems_;
     bool audioStarted_ = false;
     bool mixerOpen_ = false;
+    bool hasDevice_ = false;
+    bool everTried_ = false;
+    int opens_ = 0;
+    DeviceFormat deviceFormat_;
     std::map<fs::path, Decoded> decoded_;
 };
 
-SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload)
-    : files_(std::move(files)), problems_(problems) {
+SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload,
+                   std::chrono::milliseconds closeAfterSilence)
+    : files_(std::move(files)), problems_(problems), closeAfterSilence_(closeAfterSilence) {
     for (std::string& path : preload) {
         pending_.push_back({RequestKind::Preload, std::move(path)});
     }
@@ -238,13 +285,20 @@ void SdlSound::enqueue(RequestKind kind, std::string_view path) {
 void SdlSound::run() {
     Mixer mixer(files_, problems_);
     std::unique_lock lock(mutex_);
-    activity_.audioOpen = mixer.isOpen();
+    activity_.audioOpen = mixer.hasDevice();
+    activity_.deviceOpens = mixer.opens();
+    const auto hasWork = [this] { return stopping_ || !pending_.empty(); };
     while (true) {
         busy_ = false;
         if (pending_.empty()) {
             settled_.notify_all();
         }
-        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (!wake_.wait_for(lock, closeAfterSilence_, hasWork)) {
+            lock.unlock();
+            mixer.closeIfSilent();
+            lock.lock();
+            continue;
+        }
         if (stopping_) {
             break;
         }
@@ -256,7 +310,7 @@ void SdlSound::run() {
         // Without a device there is nothing to decode for; the device's problem was said once.
         Mixer::Found found;
         int channel = -1;
-        if (mixer.isOpen()) {
+        if (mixer.open()) {
             found = mixer.find(request.path);
             if (found.chunk && request.kind != RequestKind::Preload) {
                 channel =
@@ -265,6 +319,7 @@ void SdlSound::run() {
         }
 
         lock.lock();
+        activity_.deviceOpens = mixer.opens();
         activity_.decodes += found.decodedNow ? 1 : 0;
         if (channel >= 0) {
             int& started = request.kind == RequestKind::Wave ? activity_.wavesStarted

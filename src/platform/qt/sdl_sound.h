@@ -10,6 +10,7 @@
 // damaged, the game goes on exactly as before: nothing plays, and what is wrong is said once on
 // the problem report.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -37,7 +38,11 @@ public:
     // Opens the audio device and decodes the files named by `preload` (game paths) on the sound
     // thread, so the first save does not wait for a decoder. Returns at once. `problems` must
     // outlive this object. Only one SdlSound may exist at a time: they share SDL's one mixer.
-    SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload = {});
+    //
+    // An open audio device mixes silence all the time; it is closed once nothing has played for
+    // `closeAfterSilence`, and opened again for the next sound.
+    SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload = {},
+             std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3));
     // Stops every sound and closes the audio device; requests not yet handled are dropped.
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
@@ -54,6 +59,7 @@ public:
         int decodes = 0;  // files decoded, whether they turned out good or not
         int wavesStarted = 0;
         int mediaSoundsStarted = 0;
+        int deviceOpens = 0;  // times the audio device was opened, the first time included
         std::filesystem::path lastStarted;  // the file of the last sound started
         int lastChannel = -1;               // the mixer channel it started on
     };
@@ -74,6 +80,7 @@ private:
 
     DataFiles files_;
     ProblemReport& problems_;
+    std::chrono::milliseconds closeAfterSilence_;
 
     std::mutex mutex_;
     std::condition_variable wake_;     // a request came, or the end
