@@ -40,6 +40,7 @@ public:
         }
         field_ = view_->findChild<FieldWidget*>();
         fieldChanges_.takeChanges(window.Picture1.order);
+        windowChanges_.takeChanges(window.windowOrder);
         startTop_ = window.currentCharacter().top;
     }
 
@@ -49,12 +50,23 @@ public:
     bool ready() const { return field_ != nullptr && falling(); }
 
     qreal ratio() const { return view_->devicePixelRatioF(); }
+    QWidget& view() { return *view_; }
     QWidget& field() { return *field_; }
     QWidget& frame() { return frame_; }
 
     // Moves the falling character down by one pixel (three of the game's 5-twip fall steps: the
     // two ticks between paint nothing), back to where it started once it has fallen 200 pixels,
     // and returns the region of the field widget that changed, as FieldWidget::sync() finds it.
+    // Plays 20 ms on the virtual clock, every due tick's handler included, and returns what
+    // changed in the window and in the field widget since the last call, as GameView::sync()
+    // and FieldWidget::sync() find it.
+    std::pair<QRegion, QRegion> play20ms() {
+        clock.advance(20);
+        const int border = window.Picture1.borderPx;
+        return {windowChanges_.takeChanges(window.windowOrder),
+                fieldChanges_.takeChanges(window.Picture1.order).translated(border, border)};
+    }
+
     QRegion fallOnePixel() {
         Sprite& character = window.currentCharacter();
         character.top += kTwipsPerPixel;
@@ -71,6 +83,7 @@ private:
     caption::FramedWindow frame_;
     FieldWidget* field_ = nullptr;
     ChangeTracker fieldChanges_;
+    ChangeTracker windowChanges_;
     float startTop_ = 0;
 };
 
@@ -107,6 +120,49 @@ void fallTickPaint(benchmark::State& state) {
     state.counters["region_px"] = benchmark::Counter(pixels, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(fallTickPaint)->Unit(benchmark::kMicrosecond);
+
+double area(const QRegion& region) {
+    double pixels = 0;
+    for (const QRect& rect : region) {
+        pixels += rect.width() * rect.height();
+    }
+    return pixels;
+}
+
+// 20 ms of play as the program has it between two fall ticks: the game's handlers on the virtual
+// clock (fall, plane, plane picture, voyage, loss), both change trackers, and the paint of what
+// they found, in the window and in the field. Falls, saves, losses and new passes follow each other
+// as in a game left to itself.
+void twentyMillisecondsOfPlay(benchmark::State& state) {
+    PaintedGame game;
+    if (!game.ready()) {
+        state.SkipWithError("no character fell");
+        return;
+    }
+    QImage fieldCanvas = canvasFor(game.field(), game.ratio());
+    QImage viewCanvas = canvasFor(game.view(), game.ratio());
+    game.field().render(&fieldCanvas);
+    game.view().render(&viewCanvas);
+    double fieldPixels = 0;
+    double windowPixels = 0;
+    for (auto _ : state) {
+        const auto [inWindow, inField] = game.play20ms();
+        if (!inWindow.isEmpty()) {
+            game.view().render(&viewCanvas, inWindow.boundingRect().topLeft(), inWindow, {});
+        }
+        if (!inField.isEmpty()) {
+            game.field().render(&fieldCanvas, inField.boundingRect().topLeft(), inField, {});
+        }
+        windowPixels += area(inWindow);
+        fieldPixels += area(inField);
+    }
+    reportScreen(state, game.ratio());
+    state.counters["field_px"] =
+        benchmark::Counter(fieldPixels, benchmark::Counter::kAvgIterations);
+    state.counters["window_px"] =
+        benchmark::Counter(windowPixels, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(twentyMillisecondsOfPlay)->Unit(benchmark::kMicrosecond);
 
 // The whole window: frame, title bar, side panel, buttons and field, every picture already made.
 void wholeWindowPaint(benchmark::State& state) {
