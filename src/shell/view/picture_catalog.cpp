@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
 
 #include "platform/qt/picture_data.h"
@@ -118,12 +119,7 @@ QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (drawing.drawingHeightPx > 0) {
-        const QSizeF whole(renderer.viewBoxF().width(), drawing.drawingHeightPx);
-        renderer.render(&painter, QRectF(QPointF(0, -drawing.cropTopPx), whole));
-    } else {
-        renderer.render(&painter, QRectF(0, 0, widthPx, heightPx));
-    }
+    renderer.render(&painter, QRectF(0, 0, widthPx, heightPx));
     if (drawing.number >= 0) {
         paintNumber(painter, drawing.number, widthPx, heightPx);
     }
@@ -152,10 +148,31 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
     if (const auto found = cache_.constFind(key); found != cache_.constEnd()) {
         return *found;
     }
-    QImage image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
-    QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-    cache_.insert(key, pixmap);
-    return pixmap;
+    const Drawing drawing = drawingFor(asset);
+    QPixmap made;
+    if (drawing.drawingHeightPx > 0) {
+        made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
+                    drawing.cropTopPx, picture.heightPx, devicePixelRatio);
+    } else {
+        QImage image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
+        made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    }
+    cache_.insert(key, made);
+    return made;
+}
+
+QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHeightPx, int topPx,
+                             int heightPx, qreal devicePixelRatio) {
+    const QPixmap whole = pixmap(Picture::builtIn(wholeAsset.toStdString(), widthPx, wholeHeightPx),
+                                 devicePixelRatio);
+    if (whole.isNull()) {
+        return {};
+    }
+    const int top = qRound(topPx * devicePixelRatio);
+    const int height = std::min(qCeil(heightPx * devicePixelRatio), whole.height() - top);
+    QPixmap cut = whole.copy(0, top, whole.width(), height);
+    cut.setDevicePixelRatio(devicePixelRatio);
+    return cut;
 }
 
 QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {

@@ -26,6 +26,12 @@ public:
 
 private:
     QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio) const;
+    // A band of a larger drawing (the waves are the foot of the seascape), cut from the whole
+    // drawing's own pixmap, which the screen shows anyway: the seascape is by far the dearest
+    // drawing to render, and this renders it once, not twice, at start-up; at whole-number screen
+    // scales the band also matches the picture under it to the pixel.
+    QPixmap band(const QString& wholeAsset, int widthPx, int wholeHeightPx, int topPx, int heightPx,
+                 qreal devicePixelRatio);
 
     QHash<QString, QPixmap> cache_;
     // Pictures read from files, converted once for as long as the scene holds them.
