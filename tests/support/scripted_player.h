@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "platform/integer.h"
+#include "platform/key_codes.h"
 #include "support/recording_services.h"
 
 namespace kutyapik::testing {
 
-// Windows virtual-key codes, as the view hands them to Form_KeyDown.
-inline constexpr int kKeyLeft = 37;
-inline constexpr int kKeyUp = 38;
-inline constexpr int kKeyRight = 39;
-inline constexpr int kKeyDown = 40;
-inline constexpr int kKeySpace = 32;
+// The key codes the view hands to Form_KeyDown.
+inline constexpr int kKeyLeft = keys::kLeft;
+inline constexpr int kKeyUp = keys::kUp;
+inline constexpr int kKeyRight = keys::kRight;
+inline constexpr int kKeyDown = keys::kDown;
+inline constexpr int kKeySpace = keys::kSpace;
 
 // What the save and loss sounds sound like to the recording double.
 inline constexpr std::string_view kAdditionSaveSound = "mci:play \"sound\\spas.mp3\"";
