@@ -55,14 +55,21 @@ images_differ() {
 # Clicks the addition button of game window WINDOW and waits until the window shows the change
 # (the verse goes, the first character shows); NAME names the screenshots.
 start_addition() {
-    local window=$1 name=$2 before
-    # On top first: the click goes to whatever window is under the pointer, and a covered part
-    # of a window reads back black.
-    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowraise "$window"
-    before=$(window_shot "$window" "$name-before")
-    xdotool mousemove --window "$window" "$COMMAND1_X" "$COMMAND1_Y" click 1 mousemove 0 0
-    wait_until 10 shot_differs "$window" "$name-mode" "$before" ||
-        fail "$name: the addition button changed nothing on the screen"
+    local window=$1 name=$2 before attempt
+    # Many copies' windows open centred, one over another: a window raised a moment ago may be
+    # covered again by the time the click lands, so a click that changed nothing is tried again.
+    for attempt in 1 2 3; do
+        # On top first: the click goes to whatever window is under the pointer, and a covered
+        # part of a window reads back black.
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowraise "$window"
+        before=$(window_shot "$window" "$name-before")
+        xdotool mousemove --window "$window" "$COMMAND1_X" "$COMMAND1_Y" click 1 mousemove 0 0
+        if wait_until 5 shot_differs "$window" "$name-mode" "$before"; then
+            return 0
+        fi
+        echo "$name: the addition button changed nothing (attempt $attempt); trying again" >&2
+    done
+    fail "$name: the addition button changed nothing on the screen"
 }
 shot_differs() { images_differ "$(window_shot "$1" "$2")" "$3"; }
 
