@@ -4,18 +4,12 @@
 
 #include <string>
 
+#include "support/tiny_gif.h"
+
 namespace kutyapik {
 namespace {
 
-// One transparent pixel, with a global colour table and a graphic control extension before the
-// image; the image's data ends at byte 42, the trailer is byte 43.
-std::string onePixelGif() {
-    return std::string(
-        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-        "!\xf9\x04\x01\x00\x00\x00\x00"
-        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-        43);
-}
+using testing::onePixelGif;
 
 // Guards against a file cut anywhere inside the shown image passing for a whole one.
 TEST(GifCompleteness, aGifCutBeforeTheEndOfItsFirstImageIsNotWhole) {

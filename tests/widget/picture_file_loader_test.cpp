@@ -14,6 +14,7 @@
 
 #include "platform/qt/picture_data.h"
 #include "support/temp_folder.h"
+#include "support/tiny_gif.h"
 
 namespace kutyapik {
 namespace {
@@ -32,14 +33,7 @@ std::string shippedPlane() {
     return bytesOf(fs::path(KUTYAPIK_SOURCE_DIR) / "data/samoletLL.gif");
 }
 
-// A GIF of one transparent pixel, byte by byte.
-std::string onePixelGif() {
-    return std::string(
-        "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
-        "!\xf9\x04\x01\x00\x00\x00\x00"
-        ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-        43);
-}
+using testing::onePixelGif;
 
 // The same pixel, in a GIF whose header and image both claim 20000 x 20000 pixels.
 std::string hugeGifHeader() {
