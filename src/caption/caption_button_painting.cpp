@@ -1,4 +1,4 @@
-#include "caption/caption_button_painting.h"
+#include "caption_button_painting.h"
 
 #include <QPen>
 

@@ -1,4 +1,4 @@
-#include "caption/caption_colours.h"
+#include "caption_colours.h"
 
 namespace kutyapik::caption {
 

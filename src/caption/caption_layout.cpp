@@ -1,4 +1,4 @@
-#include "caption/caption_layout.h"
+#include "caption_layout.h"
 
 namespace kutyapik::caption {
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <vector>
 
-#include "caption/caption_metrics.h"
+#include "caption_metrics.h"
 
 namespace kutyapik::caption {
 

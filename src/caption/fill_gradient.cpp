@@ -1,4 +1,4 @@
-#include "caption/fill_gradient.h"
+#include "fill_gradient.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "caption/caption_colours.h"
+#include "caption_colours.h"
 
 namespace kutyapik::caption {
 

@@ -1,4 +1,4 @@
-#include "caption/framed_window.h"
+#include "framed_window.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "caption/caption_colours.h"
-#include "caption/window_border_painting.h"
+#include "caption_colours.h"
+#include "window_border_painting.h"
 
 namespace kutyapik::caption {
 

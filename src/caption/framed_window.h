@@ -33,7 +33,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "caption/caption_button_painting.h"
+#include "caption_button_painting.h"
 
 class QCloseEvent;
 

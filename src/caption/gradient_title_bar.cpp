@@ -1,4 +1,4 @@
-#include "caption/gradient_title_bar.h"
+#include "gradient_title_bar.h"
 
 namespace kutyapik::caption {
 

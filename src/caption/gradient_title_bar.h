@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "caption/mod_gradient.h"
-#include "platform/services.h"
+#include "mod_gradient.h"
+#include "services.h"
 
 namespace kutyapik::caption {
 

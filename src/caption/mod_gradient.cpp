@@ -1,4 +1,4 @@
-#include "caption/mod_gradient.h"
+#include "mod_gradient.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <vector>
 
-#include "caption/caption_layout.h"
-#include "caption/fill_gradient.h"
+#include "caption_layout.h"
+#include "fill_gradient.h"
 
 namespace kutyapik::caption {
 

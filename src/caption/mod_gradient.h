@@ -27,8 +27,8 @@
 #include <functional>
 #include <optional>
 
-#include "caption/caption_colours.h"
-#include "caption/caption_metrics.h"
+#include "caption_colours.h"
+#include "caption_metrics.h"
 
 class QImage;
 class QPainter;

@@ -1,4 +1,4 @@
-#include "caption/window_border_painting.h"
+#include "window_border_painting.h"
 
 namespace kutyapik::caption {
 

@@ -2,7 +2,7 @@
 // from Label2 and the operand's caption, and only that ghost may catch it. A catch seats the
 // character in the boat; a character that reaches the sea goes to the loss timer.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

@@ -4,9 +4,9 @@
 // which they differ, so each twin handler (Timer2_Timer and Timer8_Timer, ...) is one shared body
 // called with its mode.
 
-#include "platform/integer.h"
-#include "platform/scene_objects.h"
-#include "platform/timer_queue.h"
+#include "integer.h"
+#include "scene_objects.h"
+#include "timer_queue.h"
 
 namespace kutyapik {
 

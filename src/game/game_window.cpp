@@ -1,4 +1,4 @@
-#include "game/game_window.h"
+#include "game_window.h"
 
 #include <cmath>
 

@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "game/game_mode.h"
-#include "platform/integer.h"
-#include "platform/services.h"
-#include "platform/timer_queue.h"
-#include "shell/scene/game_scene.h"
+#include "game_mode.h"
+#include "game_scene.h"
+#include "integer.h"
+#include "services.h"
+#include "timer_queue.h"
 
 namespace kutyapik {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/game_window.h"
-#include "platform/key_codes.h"
+#include "game_window.h"
+#include "key_codes.h"
 
 namespace kutyapik {
 

@@ -1,7 +1,7 @@
 // One tick of the loss timer per lost character: the losing sound, the sad cloud, the count, and
 // the character parked so that the plane can bring the next one.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

@@ -2,7 +2,7 @@
 // it by one and wraps to 0 after its top value. The fall reads the caption, so a click takes
 // effect from the next fall tick on.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

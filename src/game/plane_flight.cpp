@@ -2,7 +2,7 @@
 // passes near the left edge, replaces a character saved or lost while it is over the middle, and
 // is put back beyond the left edge once it has left the field, bringing the next character.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

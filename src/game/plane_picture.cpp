@@ -1,7 +1,7 @@
 // The plane shows the picture in "samoletLL.gif", looked at five times a second so that a changed
 // file is picked up while the game runs.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

@@ -1,7 +1,7 @@
 // The boat carries a saved character off to the right at the plane's current speed and parks it
 // once out of the field, which lets the plane bring the next one.
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik {
 

@@ -1,4 +1,4 @@
-#include "platform/data_files.h"
+#include "data_files.h"
 
 #include <algorithm>
 #include <string>

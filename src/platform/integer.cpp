@@ -1,4 +1,4 @@
-#include "platform/integer.h"
+#include "integer.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/media_command.h"
+#include "media_command.h"
 
 #include <algorithm>
 #include <cctype>

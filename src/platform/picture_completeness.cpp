@@ -1,4 +1,4 @@
-#include "platform/picture_completeness.h"
+#include "picture_completeness.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/problem_report.h"
+#include "problem_report.h"
 
 namespace kutyapik {
 

@@ -1,4 +1,4 @@
-#include "platform/scene_objects.h"
+#include "scene_objects.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/seeded_random.h"
+#include "seeded_random.h"
 
 namespace kutyapik {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <random>
 
-#include "platform/services.h"
+#include "services.h"
 
 namespace kutyapik {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/picture.h"
+#include "picture.h"
 
 namespace kutyapik {
 

@@ -14,12 +14,12 @@
 #include <QPainter>
 #include <memory>
 
-#include "caption/framed_window.h"
-#include "shell/view/field_widget.h"
-#include "shell/view/game_view.h"
-#include "shell/view/picture_catalog.h"
-#include "shell/view/scene_painter.h"
-#include "support/recording_services.h"
+#include "field_widget.h"
+#include "framed_window.h"
+#include "game_view.h"
+#include "picture_catalog.h"
+#include "recording_services.h"
+#include "scene_painter.h"
 
 namespace kutyapik {
 namespace {

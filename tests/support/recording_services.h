@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_window.h"
-#include "platform/seeded_random.h"
-#include "platform/services.h"
+#include "game_window.h"
+#include "seeded_random.h"
+#include "services.h"
 
 namespace kutyapik::testing {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/game_window.h"
+#include "game_window.h"
 
 namespace kutyapik::testing {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/integer.h"
-#include "platform/key_codes.h"
-#include "support/recording_services.h"
+#include "integer.h"
+#include "key_codes.h"
+#include "recording_services.h"
 
 namespace kutyapik::testing {
 

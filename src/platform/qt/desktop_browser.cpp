@@ -1,4 +1,4 @@
-#include "platform/qt/desktop_browser.h"
+#include "desktop_browser.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "platform/qt/lock_file_guard.h"
+#include "lock_file_guard.h"
 
 #include <QDir>
 #include <QStandardPaths>

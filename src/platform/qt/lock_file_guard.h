@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/services.h"
+#include "services.h"
 
 namespace kutyapik {
 

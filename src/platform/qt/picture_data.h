@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/picture.h"
+#include "picture.h"
 
 namespace kutyapik {
 

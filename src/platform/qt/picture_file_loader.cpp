@@ -1,4 +1,4 @@
-#include "platform/qt/picture_file_loader.h"
+#include "picture_file_loader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,8 +10,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/picture_completeness.h"
-#include "platform/qt/picture_data.h"
+#include "picture_completeness.h"
+#include "picture_data.h"
 
 namespace kutyapik {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/data_files.h"
-#include "platform/picture.h"
-#include "platform/problem_report.h"
-#include "platform/services.h"
+#include "data_files.h"
+#include "picture.h"
+#include "problem_report.h"
+#include "services.h"
 
 namespace kutyapik {
 

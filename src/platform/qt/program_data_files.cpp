@@ -1,4 +1,4 @@
-#include "platform/qt/program_data_files.h"
+#include "program_data_files.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 // Where this program finds its sounds and plane picture: see DataFiles.
 
-#include "platform/data_files.h"
+#include "data_files.h"
 
 namespace kutyapik {
 

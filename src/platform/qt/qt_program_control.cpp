@@ -1,4 +1,4 @@
-#include "platform/qt/qt_program_control.h"
+#include "qt_program_control.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/services.h"
+#include "services.h"
 
 namespace kutyapik {
 

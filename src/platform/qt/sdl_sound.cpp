@@ -1,4 +1,4 @@
-#include "platform/qt/sdl_sound.h"
+#include "sdl_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/media_command.h"
+#include "media_command.h"
 
 namespace kutyapik {
 

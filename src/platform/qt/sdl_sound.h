@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data_files.h"
-#include "platform/problem_report.h"
-#include "platform/services.h"
+#include "data_files.h"
+#include "problem_report.h"
+#include "services.h"
 
 struct SDL_Thread;
 

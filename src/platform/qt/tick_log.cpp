@@ -1,4 +1,4 @@
-#include "platform/qt/tick_log.h"
+#include "tick_log.h"
 
 #include <chrono>
 #include <cstdlib>

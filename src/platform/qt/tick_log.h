@@ -15,7 +15,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "platform/timer_queue.h"
+#include "timer_queue.h"
 
 namespace kutyapik {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/wall_clock_driver.h"
+#include "wall_clock_driver.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "platform/timer_queue.h"
+#include "timer_queue.h"
 
 namespace kutyapik {
 

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "game_program.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("kutyapik");
+    QApplication::setOrganizationName("Kutyapik");
+    // Lets a Wayland dock match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
+    return kutyapik::runGame(application);
+}

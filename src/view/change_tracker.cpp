@@ -1,0 +1,91 @@
+#include "change_tracker.h"
+
+#include "scene_painter.h"
+
+namespace kutyapik {
+
+namespace {
+
+// Where an object's pixels may lie: lines are drawn one pixel wide past their end.
+QRect lookedRect(const SceneObject& object) {
+    return pixelRect(object).adjusted(0, 0, 1, 1);
+}
+
+}  // namespace
+
+ChangeTracker::Look ChangeTracker::lookOf(const SceneObject& object) {
+    Look look;
+    look.visible = object.visible;
+    look.rect = lookedRect(object);
+    look.orderMoves = object.orderMoves;
+    if (object.kind == SceneObject::Kind::Sprite) {
+        look.picture = static_cast<const Sprite&>(object).picture;
+    } else if (object.kind == SceneObject::Kind::Label) {
+        const auto& label = static_cast<const Label&>(object);
+        look.caption = label.caption;
+        look.font = label.font;
+        look.color = label.foreColor;
+    }
+    return look;
+}
+
+bool ChangeTracker::Fit::holdsFor(const Label& label) const {
+    return caption == label.caption && font == label.font && autoSize == label.autoSize &&
+           wordWrap == label.wordWrap && width == label.width && height == label.height;
+}
+
+void ChangeTracker::fitLabel(Label& label) {
+    const auto found = fitted_.find(&label);
+    if (found != fitted_.end() && found->second.holdsFor(label)) {
+        return;
+    }
+    fitLabelToCaption(label);
+    fitted_.insert_or_assign(&label, Fit{label.caption, label.font, label.autoSize, label.wordWrap,
+                                         label.width, label.height});
+}
+
+bool ChangeTracker::Look::holdsFor(const SceneObject& object) const {
+    if (visible != object.visible || orderMoves != object.orderMoves ||
+        rect != lookedRect(object)) {
+        return false;
+    }
+    if (object.kind == SceneObject::Kind::Sprite) {
+        return picture == static_cast<const Sprite&>(object).picture;
+    }
+    if (object.kind == SceneObject::Kind::Label) {
+        const auto& label = static_cast<const Label&>(object);
+        return caption == label.caption && font == label.font && color == label.foreColor;
+    }
+    return true;
+}
+
+QRegion ChangeTracker::takeChanges(const DrawingOrder& order) {
+    QRegion changed;
+    for (SceneObject* object : order.backToFront()) {
+        if (object->kind == SceneObject::Kind::Label) {
+            fitLabel(static_cast<Label&>(*object));
+        }
+        const auto found = seen_.find(object);
+        if (found != seen_.end() && found->second.holdsFor(*object)) {
+            continue;
+        }
+        const Look now = lookOf(*object);
+        if (found == seen_.end()) {
+            if (now.visible) {
+                changed += now.rect;
+            }
+            seen_.emplace(object, now);
+            continue;
+        }
+        if (found->second.visible) {
+            changed += found->second.rect;
+        }
+        if (now.visible) {
+            changed += now.rect;
+        }
+        found->second = now;
+    }
+    return changed;
+}
+
+}  // namespace kutyapik

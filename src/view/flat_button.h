@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "scene_objects.h"
+
+namespace kutyapik {
+
+// A classic raised button face in the button's own colour, which sinks while pressed; its font
+// is the button's design font.
+void styleFlatButton(QPushButton& widget, const Button& button);
+
+}  // namespace kutyapik

@@ -1,0 +1,182 @@
+#include "picture_catalog.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <array>
+
+#include "picture_data.h"
+
+namespace kutyapik {
+
+namespace {
+
+// Placeholder colours of the body drawings, replaced by each ghost's or character's own.
+constexpr const char* kBodyPlaceholder = "#ff00ff";
+constexpr const char* kShadePlaceholder = "#b000b0";
+
+// Bright, clearly different colours, so a child tells neighbouring ghosts apart.
+constexpr std::array<const char*, 21> kGhostColours{
+    "#ffffff", "#ffd23f", "#7bdff2", "#b8f35d", "#ffa0c5", "#ffb347", "#c7a4ff",
+    "#8ef0c8", "#ff8a80", "#9ad0ff", "#f7f48b", "#ffc1e3", "#a5f0a0", "#ffd8a8",
+    "#b0e0ff", "#e0b0ff", "#fff07a", "#ff9e7a", "#7fe7dc", "#d4ff8f", "#ffbdbd"};
+constexpr std::array<const char*, 21> kCharacterColours{
+    "#ffcc33", "#ff9933", "#66ccff", "#99e550", "#ff7eb6", "#ffdd55", "#b388ff",
+    "#4dd0a8", "#ff6f61", "#5fb4ff", "#ffe066", "#f48fb1", "#8bd17c", "#ffb74d",
+    "#4fc3f7", "#ce93d8", "#dce775", "#ff8a65", "#4db6ac", "#aed581", "#e57373"};
+
+QColor shadeOf(const QColor& body) {
+    return body.darker(135);
+}
+
+// The drawing behind a built-in picture and how to prepare it.
+struct Drawing {
+    QString file;     // SVG under the pictures resource
+    QColor body;      // tint for the placeholder colours; invalid = none
+    int number = -1;  // painted over the body; -1 = none
+    bool mirrored = false;
+    int cropTopPx = 0;  // rows of the drawing above the picture (the waves are the sea's foot)
+    int drawingHeightPx = 0;
+};
+
+Drawing drawingFor(const QString& asset) {
+    const QString kind = asset.section('/', 0, 0);
+    const int number = asset.contains('/') ? asset.section('/', 1).toInt() : -1;
+    if (kind == "ghost" && number >= 0 && number < 21) {
+        return {"ghost.svg", QColor(kGhostColours[number]), number};
+    }
+    if (kind == "character" && number >= 0 && number < 21) {
+        return {number == 0 ? "character-small.svg" : "character.svg",
+                QColor(kCharacterColours[number]), number};
+    }
+    if (asset == "character") {
+        return {"character.svg", QColor(kCharacterColours[0]), -1};
+    }
+    if (asset == "ghost-red") {
+        return {"ghost.svg", QColor("#ff4b4b"), -1};
+    }
+    if (asset == "ghost-blue") {
+        return {"ghost.svg", QColor("#4b8bff"), -1};
+    }
+    if (asset == "waves") {
+        // The bottom band of the field's picture, the rows a sprite at pixel 449 covers.
+        return {"seascape.svg", QColor(), -1, false, 449, 541};
+    }
+    if (asset.endsWith("-mirrored")) {
+        return {asset.chopped(9) + ".svg", QColor(), -1, true};
+    }
+    return {asset + ".svg", QColor(), -1};
+}
+
+QByteArray svgSource(const Drawing& drawing) {
+    QFile file(":/pictures/" + drawing.file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray source = file.readAll();
+    if (drawing.body.isValid()) {
+        source.replace(kBodyPlaceholder, drawing.body.name().toLatin1());
+        source.replace(kShadePlaceholder, shadeOf(drawing.body).name().toLatin1());
+    }
+    return source;
+}
+
+// A big black number with a white rim, centred on the body, readable at a glance.
+void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
+    const QString text = QString::number(number);
+    QFont font("DejaVu Sans");
+    font.setBold(true);
+    font.setPixelSize(text.size() == 1 ? heightPx * 6 / 10 : heightPx * 45 / 100);
+    if (text.size() > 1) {
+        font.setLetterSpacing(QFont::PercentageSpacing, 90);
+    }
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF bounds = path.boundingRect();
+    const QPointF centre(widthPx / 2.0, heightPx * 0.60);
+    path.translate(centre - bounds.center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(
+        path, QPen(Qt::white, heightPx / 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, Qt::black);
+}
+
+}  // namespace
+
+QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
+                              qreal devicePixelRatio) const {
+    const Drawing drawing = drawingFor(asset);
+    QSvgRenderer renderer(svgSource(drawing));
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QImage image(qCeil(widthPx * devicePixelRatio), qCeil(heightPx * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, widthPx, heightPx));
+    if (drawing.number >= 0) {
+        paintNumber(painter, drawing.number, widthPx, heightPx);
+    }
+    painter.end();
+    return drawing.mirrored ? image.mirrored(true, false) : image;
+}
+
+QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
+    if (picture.pixels) {
+        std::erase_if(filePixmaps_, [](const auto& entry) { return entry.first.expired(); });
+        for (const auto& [pixels, pixmap] : filePixmaps_) {
+            if (pixels.lock() == picture.pixels) {
+                return pixmap;
+            }
+        }
+        QPixmap pixmap = QPixmap::fromImage(picture.pixels->image());
+        filePixmaps_.emplace_back(picture.pixels, pixmap);
+        return pixmap;
+    }
+    const QString asset = QString::fromStdString(picture.asset);
+    const QString key = QString("%1@%2x%3@%4")
+                            .arg(asset)
+                            .arg(picture.widthPx)
+                            .arg(picture.heightPx)
+                            .arg(devicePixelRatio);
+    if (const auto found = cache_.constFind(key); found != cache_.constEnd()) {
+        return *found;
+    }
+    const Drawing drawing = drawingFor(asset);
+    QPixmap made;
+    if (drawing.drawingHeightPx > 0) {
+        made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
+                    drawing.cropTopPx, picture.heightPx, devicePixelRatio);
+    } else {
+        QImage image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
+        made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    }
+    cache_.insert(key, made);
+    return made;
+}
+
+QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHeightPx, int topPx,
+                             int heightPx, qreal devicePixelRatio) {
+    const QPixmap whole = pixmap(Picture::builtIn(wholeAsset.toStdString(), widthPx, wholeHeightPx),
+                                 devicePixelRatio);
+    if (whole.isNull()) {
+        return {};
+    }
+    const int top = qRound(topPx * devicePixelRatio);
+    const int height = std::min(qCeil(heightPx * devicePixelRatio), whole.height() - top);
+    QPixmap cut = whole.copy(0, top, whole.width(), height);
+    cut.setDevicePixelRatio(devicePixelRatio);
+    return cut;
+}
+
+QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {
+    return pixmap(Picture::builtIn(asset.toStdString(), sizePx, sizePx), devicePixelRatio);
+}
+
+}  // namespace kutyapik

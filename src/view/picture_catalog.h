@@ -1,0 +1,41 @@
+#pragma once
+
+// Turns the scene's pictures into pixmaps at the screen's real pixel density. The built-in
+// drawings are SVG, rendered at the size they are shown, so a scaled screen stays sharp; ghosts and
+// characters share one body drawing each, tinted per number, with the number painted over it.
+
+#include <QHash>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "picture.h"
+
+namespace kutyapik {
+
+class PictureCatalog {
+public:
+    // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
+    // A picture the catalogue does not know gives a null pixmap.
+    QPixmap pixmap(const Picture& picture, qreal devicePixelRatio);
+
+    // The same drawing as an icon-sized pixmap (for the window icon and the pointers).
+    QPixmap iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio);
+
+private:
+    QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio) const;
+    // A band of a larger drawing (the waves are the foot of the seascape), cut from the whole
+    // drawing's own pixmap, which the screen shows anyway: the seascape is by far the dearest
+    // drawing to render, and this renders it once, not twice, at start-up; at whole-number screen
+    // scales the band also matches the picture under it to the pixel.
+    QPixmap band(const QString& wholeAsset, int widthPx, int wholeHeightPx, int topPx, int heightPx,
+                 qreal devicePixelRatio);
+
+    QHash<QString, QPixmap> cache_;
+    // Pictures read from files, converted once for as long as the scene holds them.
+    std::vector<std::pair<std::weak_ptr<const PictureData>, QPixmap>> filePixmaps_;
+};
+
+}  // namespace kutyapik

@@ -1,0 +1,113 @@
+#include "scene_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace kutyapik {
+
+namespace {
+
+QString qtText(const std::string& caption) {
+    return QString::fromStdString(caption).replace("\r\n", "\n");
+}
+
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
+
+}  // namespace
+
+int toPixels(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+QFont qtFont(const Font& font) {
+    // The classic Windows faces have metric twins (Liberation) or close cousins (DejaVu) here.
+    QFont qt;
+    if (font.family == "Times New Roman") {
+        qt.setFamilies({"Liberation Serif", "DejaVu Serif"});
+    } else {
+        qt.setFamilies({"DejaVu Sans", "Liberation Sans"});
+    }
+    qt.setPixelSize(static_cast<int>(std::lround(font.pointSize * 96.0f / 72.0f)));
+    qt.setBold(font.bold);
+    qt.setItalic(font.italic);
+    qt.setStyleStrategy(QFont::PreferAntialias);
+    return qt;
+}
+
+QRect pixelRect(const SceneObject& object) {
+    return QRect(toPixels(object.left), toPixels(object.top), toPixels(object.width),
+                 toPixels(object.height));
+}
+
+void fitLabelToCaption(Label& label) {
+    if (!label.autoSize) {
+        return;
+    }
+    const QFontMetrics metrics(qtFont(label.font));
+    const QString text = qtText(label.caption);
+    if (label.wordWrap) {
+        const QRect bounds = metrics.boundingRect(QRect(0, 0, toPixels(label.width), 100000),
+                                                  kTextFlags | Qt::TextWordWrap, text);
+        label.height = static_cast<float>(bounds.height()) * kTwipsPerPixel;
+        return;
+    }
+    const QRect bounds = metrics.boundingRect(QRect(), kTextFlags, text);
+    label.width = static_cast<float>(bounds.width() + 1) * kTwipsPerPixel;
+    label.height = static_cast<float>(bounds.height()) * kTwipsPerPixel;
+}
+
+void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
+                 qreal devicePixelRatio) {
+    if (!object.visible) {
+        return;
+    }
+    switch (object.kind) {
+        case SceneObject::Kind::Sprite: {
+            const auto& sprite = static_cast<const Sprite&>(object);
+            const QPixmap pixmap = pictures.pixmap(sprite.picture, devicePixelRatio);
+            if (!pixmap.isNull()) {
+                const QRect target(toPixels(sprite.left), toPixels(sprite.top),
+                                   sprite.picture.widthPx, sprite.picture.heightPx);
+                painter.drawPixmap(target, pixmap);
+            }
+            break;
+        }
+        case SceneObject::Kind::Label: {
+            const auto& label = static_cast<const Label&>(object);
+            const QRect box = pixelRect(label);
+            if (!label.transparent) {
+                painter.fillRect(box, Qt::white);
+            }
+            painter.setFont(qtFont(label.font));
+            painter.setPen(
+                QColor(label.foreColor.red, label.foreColor.green, label.foreColor.blue));
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+            painter.drawText(box, kTextFlags | (label.wordWrap ? Qt::TextWordWrap : 0),
+                             qtText(label.caption));
+            painter.restore();
+            break;
+        }
+        case SceneObject::Kind::Line: {
+            painter.setPen(QPen(Qt::black, 1));
+            const QRect box = pixelRect(object);
+            painter.drawLine(box.topLeft(), box.topLeft() + QPoint(box.width(), box.height()));
+            break;
+        }
+    }
+}
+
+SceneObject* objectAt(const DrawingOrder& order, QPoint point) {
+    const auto& objects = order.backToFront();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        SceneObject* object = *it;
+        if (object->visible && object->kind != SceneObject::Kind::Line &&
+            pixelRect(*object).contains(point)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace kutyapik

@@ -1,0 +1,34 @@
+#pragma once
+
+// Draws scene objects with QPainter: twips in the model, pixels here. Also lays out the labels
+// that grow with their caption, and finds the topmost object under a point.
+
+#include <QFont>
+#include <QRect>
+
+#include "picture_catalog.h"
+#include "scene_objects.h"
+
+namespace kutyapik {
+
+// Whole pixels of a twips position or size (15 twips a pixel at 96 dpi).
+int toPixels(float twips);
+
+// The font a designed font stands for on this desktop; sizes in pixels so the layout holds at
+// any screen dpi.
+QFont qtFont(const Font& font);
+
+// Where an object is drawn, in pixels of its container.
+QRect pixelRect(const SceneObject& object);
+
+// Gives a growing label the size of its caption (a wrapping one grows in height only).
+void fitLabelToCaption(Label& label);
+
+// Draws `object` unless hidden; `painter` is in the container's pixel coordinates.
+void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
+                 qreal devicePixelRatio);
+
+// The topmost visible object of `order` that contains `point` (pixels), or null.
+SceneObject* objectAt(const DrawingOrder& order, QPoint point);
+
+}  // namespace kutyapik

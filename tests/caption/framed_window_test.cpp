@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
+
+#include "caption_layout.h"
+#include "framed_window.h"
+#include "mod_gradient.h"
+
+namespace kutyapik::caption {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr QColor kActiveCaption(10, 36, 106);
+constexpr QColor kInactiveCaption(128, 128, 128);
+
+QPalette testPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::Highlight, kActiveCaption);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, kInactiveCaption);
+    return palette;
+}
+
+QWidget* gameSizedClient() {
+    auto* client = new QWidget;
+    client->setFixedSize(951, 592);
+    return client;
+}
+
+std::optional<QFont> testTitleFont() {
+    QFont font;
+    font.setPixelSize(12);
+    return font;
+}
+
+void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void click(QWidget& widget, QPoint pressAt, QPoint releaseAt) {
+    sendMouse(widget, QEvent::MouseButtonPress, pressAt, Qt::LeftButton);
+    sendMouse(widget, QEvent::MouseButtonRelease, releaseAt, Qt::NoButton);
+}
+
+class FramedWindowTest : public ::testing::Test {
+protected:
+    FramedWindowTest() {
+        window.setPalette(testPalette());
+        window.setWindowTitle(u"Каютик"_s);
+        window.setCloseHandler([this](QCloseEvent& event) {
+            ++closeRequests;
+            event.setAccepted(acceptClose);
+        });
+    }
+
+    QImage rendered() { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QPoint centreOf(CaptionButton button) const { return window.buttonRect(button).center(); }
+
+    FramedWindow window{gameSizedClient()};
+    int closeRequests = 0;
+    bool acceptClose = true;
+};
+
+TEST_F(FramedWindowTest, aGameSizedClientSitsUnderTheTitleBarOfAFixed957By617Window) {
+    EXPECT_EQ(window.size(), QSize(957, 617));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.client().geometry(), QRect(3, 22, 951, 592));
+    EXPECT_EQ(window.titleBarRect(), QRect(3, 3, 951, 19));
+}
+
+// The ramp of a window this wide stops where the minimize button starts; the buttons run left to
+// right inside the title bar without overlapping.
+TEST_F(FramedWindowTest, theCaptionButtonsStartWhereTheRampStops) {
+    const QRect excluded = layOutCaption(window.width(), true, CaptionMetrics{}).excluded;
+    const QRect minimize = window.buttonRect(CaptionButton::Minimize);
+    const QRect maximize = window.buttonRect(CaptionButton::Maximize);
+    const QRect close = window.buttonRect(CaptionButton::Close);
+    EXPECT_EQ(minimize.left(), excluded.left() + excluded.width());
+    EXPECT_LT(minimize.right(), maximize.left());
+    EXPECT_LT(maximize.right(), close.left());
+    for (const QRect& button : {minimize, maximize, close}) {
+        EXPECT_TRUE(window.titleBarRect().contains(button)) << button.x();
+    }
+}
+
+struct ButtonClickCase {
+    const char* name;
+    CaptionButton pressOn;
+    CaptionButton releaseOn;
+    int closeRequests;
+    bool minimized;
+};
+
+class FramedWindowButtons : public FramedWindowTest,
+                            public ::testing::WithParamInterface<ButtonClickCase> {};
+
+// A button acts when pressed and released over it, like any push button; the disabled maximize
+// does nothing.
+TEST_P(FramedWindowButtons, actOnlyWhenReleasedOverThePressedButton) {
+    const ButtonClickCase& clicked = GetParam();
+    window.show();
+    click(window, centreOf(clicked.pressOn), centreOf(clicked.releaseOn));
+    EXPECT_EQ(closeRequests, clicked.closeRequests);
+    EXPECT_EQ(window.isVisible(), clicked.closeRequests == 0);
+    EXPECT_EQ(window.isMinimized(), clicked.minimized);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, FramedWindowButtons,
+    ::testing::Values(ButtonClickCase{"closeClosesTheWindow", CaptionButton::Close,
+                                      CaptionButton::Close, 1, false},
+                      ButtonClickCase{"closeReleasedElsewhereDoesNothing", CaptionButton::Close,
+                                      CaptionButton::Maximize, 0, false},
+                      ButtonClickCase{"minimizeMinimizes", CaptionButton::Minimize,
+                                      CaptionButton::Minimize, 0, true},
+                      ButtonClickCase{"maximizeIsDisabled", CaptionButton::Maximize,
+                                      CaptionButton::Maximize, 0, false}),
+    [](const ::testing::TestParamInfo<ButtonClickCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// The close button goes through the program's close handler, which may refuse.
+TEST_F(FramedWindowTest, aRefusedCloseLeavesTheWindowOpen) {
+    acceptClose = false;
+    window.show();
+    click(window, centreOf(CaptionButton::Close), centreOf(CaptionButton::Close));
+    EXPECT_EQ(closeRequests, 1);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FramedWindowTest, theCloseButtonTurnsRedUnderTheMouse) {
+    const QPoint corner = window.buttonRect(CaptionButton::Close).topLeft() + QPoint(1, 1);
+    EXPECT_NE(rendered().pixelColor(corner), kCloseHoverColour);
+
+    sendMouse(window, QEvent::MouseMove, centreOf(CaptionButton::Close), Qt::NoButton);
+    EXPECT_EQ(rendered().pixelColor(corner), kCloseHoverColour);
+
+    sendMouse(window, QEvent::MouseMove, QPoint(400, 12), Qt::NoButton);
+    EXPECT_NE(rendered().pixelColor(corner), kCloseHoverColour);
+}
+
+// Where no window manager takes over the move, the window follows the pointer itself.
+TEST_F(FramedWindowTest, draggingTheTitleBarMovesTheWindow) {
+    window.show();
+    window.move(100, 100);
+    const QPoint grip(300, 12);
+    sendMouse(window, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseMove, grip + QPoint(40, 25), Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, grip + QPoint(40, 25), Qt::NoButton);
+    EXPECT_EQ(window.pos(), QPoint(140, 125));
+}
+
+// Guards the hand-over of the paint: the window's own title bar (plain colour, its own caption
+// text) must not cover the ramp. Inside the painter's excluded rectangle the framed window looks
+// exactly like a bare window painted by the gradient alone.
+TEST_F(FramedWindowTest, theFramePainterLeavesTheRampAlone) {
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    window.setWindowIcon(QIcon(icon));
+    QWidget bare;
+    bare.resize(window.size());
+    bare.setPalette(testPalette());
+    bare.setWindowTitle(window.windowTitle());
+    bare.setWindowIcon(window.windowIcon());
+    ModGradient framedGradient(CaptionMetrics{}, testTitleFont);
+    ModGradient bareGradient(CaptionMetrics{}, testTitleFont);
+    framedGradient.InstallGradient(window);
+    bareGradient.InstallGradient(bare);
+
+    const QRect excluded = layOutCaption(window.width(), true, CaptionMetrics{}).excluded;
+    const QImage framed = rendered().copy(excluded);
+    const QImage alone = bare.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(excluded);
+    EXPECT_EQ(framed, alone);
+    EXPECT_EQ(framed.pixelColor(framed.width() - 1, 8), kInactiveCaption);
+}
+
+}  // namespace
+}  // namespace kutyapik::caption
