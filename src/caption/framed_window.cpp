@@ -1,5 +1,6 @@
 #include "framed_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 
 #include "caption_colours.h"
 #include "window_border_painting.h"
+#include "window_manager_move.h"
 
 namespace kutyapik::caption {
 
@@ -161,20 +163,39 @@ void FramedWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (button == CaptionButton::None && titleBarRect().contains(at)) {
-        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-            return;
-        }
-        dragging_ = true;
-        dragOffset_ = event->globalPosition().toPoint() - pos();
+        // Not a move yet: a window manager asked to move on a press that is already released by
+        // the time it acts keeps the window on the pointer until the next click.
+        grip_ = event->globalPosition().toPoint() - pos();
     }
 }
 
 void FramedWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pointer = event->globalPosition().toPoint();
     if (dragging_) {
-        move(event->globalPosition().toPoint() - dragOffset_);
+        move(pointer - dragOffset_);
+        return;
+    }
+    if (grip_ && !event->buttons().testFlag(Qt::LeftButton)) {
+        grip_.reset();  // the release went elsewhere
+    }
+    if (grip_ &&
+        (pointer - pos() - *grip_).manhattanLength() >= QApplication::startDragDistance()) {
+        startMove(pointer);
         return;
     }
     setHovered(buttonAt(event->position().toPoint()));
+}
+
+void FramedWindow::startMove(QPoint pointer) {
+    const QPoint grip = *grip_;
+    grip_.reset();
+    if (windowHandle() != nullptr &&
+        handMoveToWindowManager(*windowHandle(), pos() + grip, pointer)) {
+        return;
+    }
+    dragging_ = true;
+    dragOffset_ = grip;
+    move(pointer - dragOffset_);
 }
 
 void FramedWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -183,6 +204,7 @@ void FramedWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     dragging_ = false;
+    grip_.reset();
     const CaptionButton pressed = pressed_;
     pressed_ = CaptionButton::None;
     if (pressed == CaptionButton::None) {

@@ -11,7 +11,9 @@
 // minimize, maximize (shown disabled: the window has a fixed size) and close. Close runs
 // QWidget::close(), so a close from the button takes the same path as any other close (the close
 // handler, then the window closes if the event is accepted). Dragging the title bar moves the
-// window, through the window manager where there is one and by hand where there is none.
+// window, through the window manager where there is one and by hand where there is none; the move
+// starts once the pointer has gone the platform's drag distance with the left button held, so a
+// plain click on the title bar leaves the window where it is.
 //
 // Use from the program:
 //
@@ -32,6 +34,7 @@
 #include <QSize>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "caption_button_painting.h"
 
@@ -81,11 +84,15 @@ private:
     void paintTitleBar(QPainter& painter);
     void setHovered(CaptionButton button);
     void pressButton(CaptionButton button);
+    void startMove(QPoint pointer);
 
     QWidget* client_;
     std::function<void(QCloseEvent&)> closeHandler_;
     CaptionButton hovered_ = CaptionButton::None;
     CaptionButton pressed_ = CaptionButton::None;
+    // Where the left button went down on the bare title bar, from the window's position, until it
+    // is released or the move starts.
+    std::optional<QPoint> grip_;
     bool dragging_ = false;  // moving by hand: the window manager cannot move us
     QPoint dragOffset_;      // from the window's position to the pointer, in global coordinates
 };

@@ -161,6 +161,37 @@ TEST_F(FramedWindowTest, draggingTheTitleBarMovesTheWindow) {
     EXPECT_EQ(window.pos(), QPoint(140, 125));
 }
 
+// Guards against a window glued to the pointer: only a drag with the button held moves the
+// window; a click, a jitter of the hand, or a pointer that moves on after the button came up
+// elsewhere leave it where it is, and nothing moves it once the button is up.
+TEST_F(FramedWindowTest, onlyADragWithTheButtonHeldMovesTheWindow) {
+    struct Case {
+        const char* what;
+        QPoint pointerGoes;
+        Qt::MouseButtons held;
+        QPoint windowGoes;
+    };
+    const int jitter = QApplication::startDragDistance() - 1;
+    const Case cases[] = {
+        {"a click", QPoint(0, 0), Qt::LeftButton, QPoint(0, 0)},
+        {"a jitter within the drag distance", QPoint(jitter, 0), Qt::LeftButton, QPoint(0, 0)},
+        {"a move after a release we did not see", QPoint(40, 25), Qt::NoButton, QPoint(0, 0)},
+        {"a drag", QPoint(40, 25), Qt::LeftButton, QPoint(40, 25)},
+    };
+    window.show();
+    const QPoint grip(300, 12);
+    for (const Case& c : cases) {
+        window.move(100, 100);
+        sendMouse(window, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        sendMouse(window, QEvent::MouseMove, grip + c.pointerGoes, c.held);
+        if (c.held != Qt::NoButton) {
+            sendMouse(window, QEvent::MouseButtonRelease, grip + c.pointerGoes, Qt::NoButton);
+        }
+        sendMouse(window, QEvent::MouseMove, grip + QPoint(80, 60), Qt::NoButton);
+        EXPECT_EQ(window.pos(), QPoint(100, 100) + c.windowGoes) << c.what;
+    }
+}
+
 // Guards the hand-over of the paint: the window's own title bar (plain colour, its own caption
 // text) must not cover the ramp. Inside the painter's excluded rectangle the framed window looks
 // exactly like a bare window painted by the gradient alone.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The painted title bar of the real game window: a ramp from black to the title-bar colour with
 # the lifebuoy and the caption in white, turning towards another colour while another window is
-# active and back when the game is active again; dragging the title bar moves the window; the
-# close button ends the program.
+# active and back when the game is active again; dragging the title bar moves the window, a plain
+# click on it leaves the window where it is; the close button ends the program.
 source "$(dirname "$0")/lib.sh"
 
 others=()
@@ -71,6 +71,21 @@ before_x=$X before_y=$Y
 eval "$(xdotool getwindowgeometry --shell "$id")"
 [[ $X == $((before_x + 60)) && $Y == $((before_y + 40)) ]] ||
     fail "dragging the title bar by (60, 40) moved the window from $before_x,$before_y to $X,$Y"
+
+# A quick click on the title bar is only a click: the window stays where it is, does not follow
+# the pointer afterwards, and keeps its active colours.
+xdotool mousemove $((X + 300)) $((Y + 12)) click 1
+sleep 0.3
+xdotool mousemove $((X + 350)) $((Y + 200))
+sleep 0.2
+xdotool mousemove $((X + 420)) $((Y + 320))
+sleep 0.5
+before_x=$X before_y=$Y
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[[ $X == "$before_x" && $Y == "$before_y" ]] ||
+    fail "a click on the title bar left the window following the pointer: $before_x,$before_y to $X,$Y"
+right_end_is caption-after-click "$right" ||
+    fail "after a click on the title bar the ramp is not in the active colour"
 
 # The close button: 16 x 14 pixels, 4 pixels in from the window's right edge and 5 down.
 xdotool mousemove $((X + WIDTH - 12)) $((Y + 12)) click 1
