@@ -4,60 +4,6 @@
 
 namespace kutyapik {
 
-namespace {
-
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kMaroon{128, 0, 0};
-// The button's face takes the desktop colour of inactive title-bar text; this desktop names none,
-// so the classic light grey stands in for it.
-constexpr Rgb kInactiveCaptionText{212, 208, 200};
-
-Font serifBold(float pointSize, bool italic = false) {
-    return Font{"Times New Roman", pointSize, true, italic};
-}
-
-void makeLabel(Label& label, float left, float top, float width, float height, std::string caption,
-               const Font& font, Rgb color) {
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
-    label.caption = std::move(caption);
-    label.font = font;
-    label.foreColor = color;
-    label.transparent = true;
-    label.autoSize = true;
-}
-
-}  // namespace
-
-AboutWindow::AboutWindow(AboutServices services) : services_(services) {
-    makeLabel(Label19, 690, 120, 3420, 330, "Игра \"Спаси Кутяпика\"", serifBold(14.25f, true),
-              kBlue);
-    makeLabel(Label1, 840, 480, 3120, 285, "Обучение детей арифметике", serifBold(12, true), kBlue);
-    makeLabel(Label2, 1890, 840, 915, 225, "Версия 1.5", serifBold(9.75f), kBlue);
-    makeLabel(Label3, 195, 1320, 4530, 450,
-              "Игра учит малышей складывать и вычитать числа до двадцати, спасая весёлых "
-              "Кутяпиков.",
-              serifBold(9), kBlack);
-    Label3.wordWrap = true;  // keeps its width and grows to two lines
-    makeLabel(Label4, 1065, 2040, 2640, 225, "Автор программы Боцман Кит", serifBold(9), kMaroon);
-    Label4.autoSize = false;
-
-    Command1.left = 2138;
-    Command1.top = 2520;
-    Command1.width = 495;
-    Command1.height = 375;
-    Command1.caption = "Ок";
-    Command1.faceColor = kInactiveCaptionText;
-    Command1.font = serifBold(9);
-
-    for (Label* label : {&Label19, &Label1, &Label2, &Label3, &Label4}) {
-        order.append(*label);
-    }
-}
-
 void AboutWindow::Form_Load() {
     try {
         services_.titleBar.installGradient(AppWindow::About);

@@ -1,14 +1,11 @@
 #pragma once
 
-// The about window: the game's name and purpose, its version and its author, and "Ок", which puts
-// the window away. Like the game window, it is plain objects and handlers, so a test runs it
-// without a display. Its objects share names with some of the game window's (Label1, Command1);
-// the two sets never meet.
+// The about window: its scene and the handlers of "Ок", which puts the window away, and of its
+// close. Like the game window, it is plain objects and handlers, so a test runs it without a
+// display.
 
-#include <string>
-
+#include "about_scene.h"
 #include "integer.h"
-#include "scene_objects.h"
 #include "services.h"
 
 namespace kutyapik {
@@ -29,11 +26,9 @@ struct AboutServices {
     AboutWindowHost& host;
 };
 
-class AboutWindow {
+class AboutWindow : public AboutScene {
 public:
-    explicit AboutWindow(AboutServices services);
-    AboutWindow(const AboutWindow&) = delete;
-    AboutWindow& operator=(const AboutWindow&) = delete;
+    explicit AboutWindow(AboutServices services) : services_(services) {}
 
     // The window is being made: asks for the painted title bar, which goes to the game window
     // alone, so this window keeps the desktop's standard one. A failure here is passed over.
@@ -44,22 +39,6 @@ public:
     // is destroyed. `unloadMode` is not looked at.
     void Form_QueryUnload(Integer& cancel, UnloadMode unloadMode);
     void Form_Unload(Integer& cancel);
-
-    // The window itself.
-    std::string caption = "\"Каютик\"";
-    float clientWidth = 4800;   // twips, 320 pixels
-    float clientHeight = 3090;  // twips, 206 pixels
-    // 320 x 240 pixels drawn unscaled at the top-left; its bottom rows lie below the client area.
-    Picture background = Picture::builtIn("about-background", 320, 240);
-
-    // Its objects, in twips inside the client area.
-    Label Label19{"Label19"};     // the game's name
-    Label Label1{"Label1"};       // what it teaches
-    Label Label2{"Label2"};       // the version
-    Label Label3{"Label3"};       // one sentence on its purpose, wrapped to the label's width
-    Label Label4{"Label4"};       // the author
-    Button Command1{"Command1"};  // "Ок", the only control that takes the focus
-    DrawingOrder order;           // the labels, back to front
 
 private:
     AboutServices services_;

@@ -1,6 +1,7 @@
 #include "game_scene.h"
 
 #include "integer.h"
+#include "object_design.h"
 
 namespace kutyapik {
 
@@ -28,13 +29,6 @@ constexpr std::array<Place, kCharacterCount> kCharacterPlaces{{
 
 constexpr int kVisibleGhostRow = 10;  // ghosts 0..9 show at start, 10..20 wait hidden
 
-void place(SceneObject& object, float left, float top, float width, float height) {
-    object.left = left;
-    object.top = top;
-    object.width = width;
-    object.height = height;
-}
-
 void placeSprite(Sprite& sprite, float left, float top, const Picture& picture, bool visible,
                  MousePointer pointer = MousePointer::Default, std::string toolTip = {}) {
     sprite.setPicture(picture);
@@ -43,30 +37,6 @@ void placeSprite(Sprite& sprite, float left, float top, const Picture& picture, 
     sprite.visible = visible;
     sprite.pointer = pointer;
     sprite.toolTipText = std::move(toolTip);
-}
-
-Font sansBold(float pointSize) {
-    return Font{"MS Sans Serif", pointSize, true, false};
-}
-Font serif(float pointSize, bool italic) {
-    return Font{"Times New Roman", pointSize, true, italic};
-}
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kMaroon{128, 0, 0};
-
-void makeLabel(Label& label, float left, float top, float width, float height, std::string caption,
-               const Font& font, Rgb color, bool autoSize, MousePointer pointer,
-               std::string toolTip = {}) {
-    place(label, left, top, width, height);
-    label.caption = std::move(caption);
-    label.font = font;
-    label.foreColor = color;
-    label.transparent = true;
-    label.autoSize = autoSize;
-    label.pointer = pointer;
-    label.toolTipText = std::move(toolTip);
 }
 
 // A big black number on the example line ("+", "1", "=" and their subtraction twins).
@@ -182,8 +152,8 @@ void GameScene::buildField() {
 }
 
 void GameScene::buildSidePanel() {
-    makeLabel(Label1, 5115, 120, 2730, 360, "Veved Ivadized!", serif(15.75f, true), kMaroon, true,
-              MousePointer::Arrow);
+    makeLabel(Label1, 5115, 120, 2730, 360, "Veved Ivadized!", serifBold(15.75f, true), kMaroon,
+              true, MousePointer::Arrow);
     makeButton(Command1, 600, "Сложение", "Старт для решения задач по сложению");
     placeSprite(Image8, 12000, 1200, Picture::builtIn("character", 50, 50), true,
                 MousePointer::Cross, "К номеру Кутяпика прибавить число справа");
@@ -233,14 +203,14 @@ void GameScene::buildFooter() {
     placeSprite(Image17, 0, 8280, Picture::builtIn("jaws-small-mirrored", 50, 32), false,
                 MousePointer::Arrow);
 
-    makeLabel(Label31, 5812, 8310, 855, 255, "Copyright", serif(8.25f, false), kMaroon, false,
+    makeLabel(Label31, 5812, 8310, 855, 255, "Copyright", serifBold(8.25f), kMaroon, false,
               MousePointer::Arrow);
     makeLabel(Label33, 6652, 8280, 210, 345, "©", Font{"Symbol", 12, true, false, Charset::Symbol},
               kMaroon, true, MousePointer::Arrow);
-    makeLabel(Label32, 6892, 8310, 1560, 225, "2026 Клуб «Каютик»", serif(9.75f, false), kMaroon,
-              true, MousePointer::Envelope, "E-mail автора программы: kutyapik@example.org");
-    makeLabel(Label30, 6412, 8550, 1455, 255, "Права защищены", serif(8.25f, false),
-              Rgb{128, 64, 0}, false, MousePointer::Arrow);
+    makeLabel(Label32, 6892, 8310, 1560, 225, "2026 Клуб «Каютик»", serifBold(9.75f), kMaroon, true,
+              MousePointer::Envelope, "E-mail автора программы: kutyapik@example.org");
+    makeLabel(Label30, 6412, 8550, 1455, 255, "Права защищены", serifBold(8.25f), Rgb{128, 64, 0},
+              false, MousePointer::Arrow);
 
     // Back to front, as the window was designed.
     for (SceneObject* object : std::initializer_list<SceneObject*>{
