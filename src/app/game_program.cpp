@@ -28,6 +28,7 @@
 #include "termination_signals.h"
 #include "tick_log.h"
 #include "wall_clock_driver.h"
+#include "window_placement.h"
 
 namespace kutyapik {
 
@@ -97,7 +98,7 @@ int runGame(QApplication& application) {
         return 0;
     }
     view->sync();
-    window.centreOnScreen();
+    centreOnScreen(window);
     window.show();
     messageBox.setParent(&window);
     messageBox.beforeShow = [view] { view->sync(); };

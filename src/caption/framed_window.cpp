@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 #include "caption_colours.h"
@@ -39,15 +38,6 @@ FramedWindow::FramedWindow(QWidget* client, QWidget* parent)
 
 void FramedWindow::setCloseHandler(std::function<void(QCloseEvent&)> handler) {
     closeHandler_ = std::move(handler);
-}
-
-void FramedWindow::centreOnScreen() {
-    const QScreen* where = screen();
-    if (where == nullptr) {
-        return;
-    }
-    const QRect area = where->availableGeometry();
-    move(area.center() - rect().center());
 }
 
 QRect FramedWindow::titleBarRect() const {

@@ -22,7 +22,7 @@
 //     window.setWindowTitle(u"Каютик"_s);
 //     window.setWindowIcon(QIcon(u":/pictures/lifebuoy.svg"_s));
 //     window.setCloseHandler([&](QCloseEvent& event) { ...; event.accept(); });
-//     window.centreOnScreen();
+//     centreOnScreen(window);
 //     caption::ModGradient gradient;              // one for the program
 //     caption::GradientTitleBar titleBar(gradient);
 //     titleBar.setWindow(AppWindow::Game, &window);
@@ -61,9 +61,6 @@ public:
     // window closes if the handler leaves the event accepted. Without a handler every close is
     // accepted.
     void setCloseHandler(std::function<void(QCloseEvent&)> handler);
-
-    // Moves the window to the middle of the available area of its screen.
-    void centreOnScreen();
 
     // Where a caption button is, in window coordinates; empty for None.
     QRect buttonRect(CaptionButton button) const;

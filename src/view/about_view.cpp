@@ -4,10 +4,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "flat_button.h"
+#include "label_fitter.h"
 #include "scene_painter.h"
+#include "window_placement.h"
 
 namespace kutyapik {
 
@@ -26,11 +27,7 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
     // Closing this window never ends the program; only the game window's close does.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    for (SceneObject* object : window.order.backToFront()) {
-        if (object->kind == SceneObject::Kind::Label) {
-            fitLabelToCaption(static_cast<Label&>(*object));
-        }
-    }
+    LabelFitter().fitGrowingLabels(window.order);
 
     const Button& ok = window.Command1;
     ok_ = new QPushButton(QString::fromStdString(ok.caption), this);
@@ -44,7 +41,7 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
 
 void AboutView::showModeless() {
     if (!placed_) {
-        centreOnScreen();
+        centreOnScreen(*this);
         placed_ = true;
     }
     if (isVisible()) {
@@ -58,23 +55,11 @@ void AboutView::hideWindow() {
     hide();
 }
 
-void AboutView::centreOnScreen() {
-    const QScreen* where = screen();
-    if (where != nullptr) {
-        move(where->availableGeometry().center() - rect().center());
-    }
-}
-
 void AboutView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const qreal ratio = devicePixelRatioF();
-    const Picture& background = window_.background;
-    painter.drawPixmap(QRect(0, 0, background.widthPx, background.heightPx),
-                       pictures_.pixmap(background, ratio));
-    for (const SceneObject* object : window_.order.backToFront()) {
-        paintObject(painter, *object, pictures_, ratio);
-    }
+    paintScene(painter, window_.background, window_.order, event->rect(), pictures_,
+               devicePixelRatioF());
 }
 
 void AboutView::closeEvent(QCloseEvent* event) {

@@ -31,8 +31,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void centreOnScreen();
-
     AboutWindow& window_;
     PictureCatalog& pictures_;
     QPushButton* ok_ = nullptr;

@@ -29,21 +29,6 @@ ChangeTracker::Look ChangeTracker::lookOf(const SceneObject& object) {
     return look;
 }
 
-bool ChangeTracker::Fit::holdsFor(const Label& label) const {
-    return caption == label.caption && font == label.font && autoSize == label.autoSize &&
-           wordWrap == label.wordWrap && width == label.width && height == label.height;
-}
-
-void ChangeTracker::fitLabel(Label& label) {
-    const auto found = fitted_.find(&label);
-    if (found != fitted_.end() && found->second.holdsFor(label)) {
-        return;
-    }
-    fitLabelToCaption(label);
-    fitted_.insert_or_assign(&label, Fit{label.caption, label.font, label.autoSize, label.wordWrap,
-                                         label.width, label.height});
-}
-
 bool ChangeTracker::Look::holdsFor(const SceneObject& object) const {
     if (visible != object.visible || orderMoves != object.orderMoves ||
         rect != lookedRect(object)) {
@@ -61,10 +46,7 @@ bool ChangeTracker::Look::holdsFor(const SceneObject& object) const {
 
 QRegion ChangeTracker::takeChanges(const DrawingOrder& order) {
     QRegion changed;
-    for (SceneObject* object : order.backToFront()) {
-        if (object->kind == SceneObject::Kind::Label) {
-            fitLabel(static_cast<Label&>(*object));
-        }
+    for (const SceneObject* object : order.backToFront()) {
         const auto found = seen_.find(object);
         if (found != seen_.end() && found->second.holdsFor(*object)) {
             continue;

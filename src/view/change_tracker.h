@@ -15,7 +15,8 @@ namespace kutyapik {
 class ChangeTracker {
 public:
     // The pixels (container coordinates) where `order` differs from what the last call saw; on the
-    // first call, everything visible. Growing labels are fitted to their captions first.
+    // first call, everything visible. Fit growing labels first (LabelFitter), so that a new size
+    // counts.
     QRegion takeChanges(const DrawingOrder& order);
 
 private:
@@ -31,24 +32,9 @@ private:
         // or pictures: it runs for every object after every tick.
         bool holdsFor(const SceneObject& object) const;
     };
-    // What a growing label's size follows, as the last fit left it.
-    struct Fit {
-        std::string caption;
-        Font font;
-        bool autoSize = false;
-        bool wordWrap = false;
-        float width = 0;
-        float height = 0;
-        bool holdsFor(const Label& label) const;
-    };
     static Look lookOf(const SceneObject& object);
-    // Fits a growing label to its caption unless nothing the fit depends on changed since the
-    // last one: measuring text is the costliest part of a repaint check, which runs after every
-    // tick, also while the game waits for a mode.
-    void fitLabel(Label& label);
 
     std::unordered_map<const SceneObject*, Look> seen_;
-    std::unordered_map<const Label*, Fit> fitted_;
 };
 
 }  // namespace kutyapik

@@ -1,10 +1,9 @@
 #include "field_widget.h"
 
-#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 
+#include "object_tool_tips.h"
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -27,6 +26,7 @@ QPoint FieldWidget::toClient(QPoint widgetPoint) const {
 
 void FieldWidget::sync() {
     const int border = scene_.Picture1.borderPx;
+    labels_.fitGrowingLabels(scene_.Picture1.order);
     const QRegion changed = changes_.takeChanges(scene_.Picture1.order);
     if (!changed.isEmpty()) {
         update(changed.translated(border, border));
@@ -56,30 +56,15 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     const QRect client = outer.adjusted(border, border, -border, -border);
     painter.setClipRect(client & event->rect());
     painter.translate(border, border);
-    const qreal ratio = devicePixelRatioF();
-    const Picture& seascape = scene_.Picture1.picture;
-    painter.drawPixmap(QRect(0, 0, seascape.widthPx, seascape.heightPx),
-                       pictures_.pixmap(seascape, ratio));
-    const QRect dirty = event->rect().translated(-border, -border);
-    for (const SceneObject* object : scene_.Picture1.order.backToFront()) {
-        if (object->visible && pixelRect(*object).adjusted(0, 0, 1, 1).intersects(dirty)) {
-            paintObject(painter, *object, pictures_, ratio);
-        }
-    }
+    paintScene(painter, scene_.Picture1.picture, scene_.Picture1.order,
+               event->rect().translated(-border, -border), pictures_, devicePixelRatioF());
 }
 
 bool FieldWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const SceneObject* object = objectAt(scene_.Picture1.order, toClient(help->pos()));
-        if (object != nullptr && !object->toolTipText.empty()) {
-            QToolTip::showText(
-                help->globalPos(), QString::fromStdString(object->toolTipText), this,
-                pixelRect(*object).translated(scene_.Picture1.borderPx, scene_.Picture1.borderPx));
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
+        const int border = scene_.Picture1.borderPx;
+        answerToolTip(*this, static_cast<QHelpEvent&>(*event), scene_.Picture1.order,
+                      QPoint(border, border));
         return true;
     }
     return QWidget::event(event);

@@ -7,6 +7,7 @@
 
 #include "change_tracker.h"
 #include "game_scene.h"
+#include "label_fitter.h"
 #include "picture_catalog.h"
 #include "pointers.h"
 
@@ -33,6 +34,7 @@ private:
     GameScene& scene_;
     PictureCatalog& pictures_;
     const Pointers& pointers_;
+    LabelFitter labels_;
     ChangeTracker changes_;
 };
 

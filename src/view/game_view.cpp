@@ -1,17 +1,16 @@
 #include "game_view.h"
 
 #include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolTip>
 #include <QWindow>
 
 #include "field_widget.h"
 #include "flat_button.h"
 #include "key_codes.h"
+#include "object_tool_tips.h"
 #include "scene_painter.h"
 #include "window_events.h"
 
@@ -63,6 +62,7 @@ QPushButton* GameView::makeButton(const Button& button) {
 }
 
 void GameView::sync() {
+    labels_.fitGrowingLabels(game_.windowOrder);
     const QRegion changed = changes_.takeChanges(game_.windowOrder);
     if (!changed.isEmpty()) {
         update(changed);
@@ -72,29 +72,14 @@ void GameView::sync() {
 
 void GameView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    const Picture& sky = game_.background;
     painter.setClipRegion(event->region());
-    painter.drawPixmap(QRect(0, 0, sky.widthPx, sky.heightPx), pictures_.pixmap(sky, ratio));
-    const QRect dirty = event->rect();
-    for (const SceneObject* object : game_.windowOrder.backToFront()) {
-        if (object->visible && pixelRect(*object).adjusted(0, 0, 1, 1).intersects(dirty)) {
-            paintObject(painter, *object, pictures_, ratio);
-        }
-    }
+    paintScene(painter, game_.background, game_.windowOrder, event->rect(), pictures_,
+               devicePixelRatioF());
 }
 
 bool GameView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const SceneObject* object = objectAt(game_.windowOrder, help->pos());
-        if (object != nullptr && !object->toolTipText.empty()) {
-            QToolTip::showText(help->globalPos(), qtText(object->toolTipText), this,
-                               pixelRect(*object));
-        } else {
-            QToolTip::hideText();
-            event->ignore();
-        }
+        answerToolTip(*this, static_cast<QHelpEvent&>(*event), game_.windowOrder);
         return true;
     }
     return QWidget::event(event);

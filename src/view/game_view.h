@@ -9,6 +9,7 @@
 
 #include "change_tracker.h"
 #include "game_window.h"
+#include "label_fitter.h"
 #include "picture_catalog.h"
 #include "pointers.h"
 
@@ -47,6 +48,7 @@ private:
     GameWindow& game_;
     PictureCatalog& pictures_;
     Pointers pointers_;
+    LabelFitter labels_;
     ChangeTracker changes_;
     FieldWidget* field_ = nullptr;
     QPushButton* command1_ = nullptr;

@@ -98,6 +98,17 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
     }
 }
 
+void paintScene(QPainter& painter, const Picture& background, const DrawingOrder& order,
+                const QRect& dirty, PictureCatalog& pictures, qreal devicePixelRatio) {
+    painter.drawPixmap(QRect(0, 0, background.widthPx, background.heightPx),
+                       pictures.pixmap(background, devicePixelRatio));
+    for (const SceneObject* object : order.backToFront()) {
+        if (object->visible && pixelRect(*object).adjusted(0, 0, 1, 1).intersects(dirty)) {
+            paintObject(painter, *object, pictures, devicePixelRatio);
+        }
+    }
+}
+
 SceneObject* objectAt(const DrawingOrder& order, QPoint point) {
     const auto& objects = order.backToFront();
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {

@@ -28,6 +28,11 @@ void fitLabelToCaption(Label& label);
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio);
 
+// Paints `background` at the container's top-left, then, back to front, every visible object of
+// `order` that reaches into `dirty` (pixels of the container).
+void paintScene(QPainter& painter, const Picture& background, const DrawingOrder& order,
+                const QRect& dirty, PictureCatalog& pictures, qreal devicePixelRatio);
+
 // The topmost visible object of `order` that contains `point` (pixels), or null.
 SceneObject* objectAt(const DrawingOrder& order, QPoint point);
 

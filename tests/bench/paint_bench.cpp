@@ -17,6 +17,7 @@
 #include "field_widget.h"
 #include "framed_window.h"
 #include "game_view.h"
+#include "label_fitter.h"
 #include "picture_catalog.h"
 #include "recording_services.h"
 #include "scene_painter.h"
@@ -39,8 +40,8 @@ public:
             view_->sync();
         }
         field_ = view_->findChild<FieldWidget*>();
-        fieldChanges_.takeChanges(window.Picture1.order);
-        windowChanges_.takeChanges(window.windowOrder);
+        fieldChanges();
+        windowChanges();
         startTop_ = window.currentCharacter().top;
     }
 
@@ -63,8 +64,7 @@ public:
     std::pair<QRegion, QRegion> play20ms() {
         clock.advance(20);
         const int border = window.Picture1.borderPx;
-        return {windowChanges_.takeChanges(window.windowOrder),
-                fieldChanges_.takeChanges(window.Picture1.order).translated(border, border)};
+        return {windowChanges(), fieldChanges().translated(border, border)};
     }
 
     QRegion fallOnePixel() {
@@ -74,14 +74,26 @@ public:
             character.top = startTop_;
         }
         const int border = window.Picture1.borderPx;
-        return fieldChanges_.takeChanges(window.Picture1.order).translated(border, border);
+        return fieldChanges().translated(border, border);
     }
 
 private:
+    // The repaint check of each sync(): the growing labels fitted, then what changed.
+    QRegion windowChanges() {
+        windowLabels_.fitGrowingLabels(window.windowOrder);
+        return windowChanges_.takeChanges(window.windowOrder);
+    }
+    QRegion fieldChanges() {
+        fieldLabels_.fitGrowingLabels(window.Picture1.order);
+        return fieldChanges_.takeChanges(window.Picture1.order);
+    }
+
     PictureCatalog pictures_;
     GameView* view_;  // owned by the frame
     caption::FramedWindow frame_;
     FieldWidget* field_ = nullptr;
+    LabelFitter fieldLabels_;
+    LabelFitter windowLabels_;
     ChangeTracker fieldChanges_;
     ChangeTracker windowChanges_;
     float startTop_ = 0;

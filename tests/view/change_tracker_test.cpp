@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "label_fitter.h"
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -16,23 +17,29 @@ protected:
         label.autoSize = true;
         label.caption = "1";
         order.append(label);
-        tracker.takeChanges(order);
+        repaintCheck();
+    }
+    // The view's check after every handler: fit the growing labels, then find what changed.
+    QRegion repaintCheck() {
+        labels.fitGrowingLabels(order);
+        return tracker.takeChanges(order);
     }
     Label label{"Label7"};
     DrawingOrder order;
+    LabelFitter labels;
     ChangeTracker tracker;
 };
 
-// The tracker measures a label's text only when something it depends on changed; a stale size
+// A label's text is measured again only when something it depends on changed; a stale size
 // would leave digits of a grown counter unpainted.
 TEST_F(GrowingLabel, takesTheSizeOfANewCaptionAndRepaintsWhereItGrew) {
     const float oneDigit = label.width;
     label.caption = "100";
-    const QRegion changed = tracker.takeChanges(order);
+    const QRegion changed = repaintCheck();
 
     EXPECT_GT(label.width, 2 * oneDigit);
     EXPECT_TRUE(changed.contains(pixelRect(label)));
-    EXPECT_TRUE(tracker.takeChanges(order).isEmpty()) << "an unchanged label must not repaint";
+    EXPECT_TRUE(repaintCheck().isEmpty()) << "an unchanged label must not repaint";
 }
 
 // A size set by hand is not the caption's: the label grows back to its caption as it would on
@@ -40,7 +47,7 @@ TEST_F(GrowingLabel, takesTheSizeOfANewCaptionAndRepaintsWhereItGrew) {
 TEST_F(GrowingLabel, isFittedAgainAfterItsSizeWasSetByHand) {
     const float fitted = label.width;
     label.width = 15;
-    tracker.takeChanges(order);
+    repaintCheck();
     EXPECT_EQ(label.width, fitted);
 }
 

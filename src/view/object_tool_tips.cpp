@@ -1,0 +1,21 @@
+#include "object_tool_tips.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include "scene_painter.h"
+
+namespace kutyapik {
+
+void answerToolTip(QWidget& widget, QHelpEvent& request, const DrawingOrder& order, QPoint origin) {
+    const SceneObject* object = objectAt(order, request.pos() - origin);
+    if (object != nullptr && !object->toolTipText.empty()) {
+        QToolTip::showText(request.globalPos(), QString::fromStdString(object->toolTipText),
+                           &widget, pixelRect(*object).translated(origin));
+    } else {
+        QToolTip::hideText();
+        request.ignore();
+    }
+}
+
+}  // namespace kutyapik
