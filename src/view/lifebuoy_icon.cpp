@@ -4,8 +4,9 @@ namespace kutyapik {
 
 QIcon lifebuoyIcon(PictureCatalog& pictures, qreal devicePixelRatio) {
     QIcon icon;
-    icon.addPixmap(pictures.iconPixmap("lifebuoy-16", 16, devicePixelRatio));
-    icon.addPixmap(pictures.iconPixmap("lifebuoy", 32, devicePixelRatio));
+    for (const IconDrawing& drawing : kLifebuoyDrawings) {
+        icon.addPixmap(pictures.iconPixmap(drawing.asset, drawing.sizePx, devicePixelRatio));
+    }
     return icon;
 }
 

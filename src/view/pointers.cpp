@@ -3,13 +3,17 @@
 namespace kutyapik {
 
 namespace {
-constexpr int kPointerSizePx = 32;
+
+QCursor cursorOf(const PointerDrawing& drawing, PictureCatalog& pictures, qreal devicePixelRatio) {
+    return QCursor(pictures.iconPixmap(drawing.asset, kPointerSizePx, devicePixelRatio),
+                   drawing.hotX, drawing.hotY);
 }
 
+}  // namespace
+
 Pointers::Pointers(PictureCatalog& pictures, qreal devicePixelRatio)
-    : lifebuoy_(pictures.iconPixmap("lifebuoy", kPointerSizePx, devicePixelRatio), 16, 16),
-      // The envelope points with its top-left corner.
-      envelope_(pictures.iconPixmap("envelope", kPointerSizePx, devicePixelRatio), 2, 6) {}
+    : lifebuoy_(cursorOf(kLifebuoyPointer, pictures, devicePixelRatio)),
+      envelope_(cursorOf(kEnvelopePointer, pictures, devicePixelRatio)) {}
 
 const QCursor& Pointers::cursorFor(MousePointer pointer) const {
     switch (pointer) {

@@ -7,6 +7,17 @@
 
 namespace kutyapik {
 
+// A pointer of our own: its drawing, kPointerSizePx square, and the point of it that points.
+struct PointerDrawing {
+    const char* asset;
+    int hotX;
+    int hotY;
+};
+inline constexpr int kPointerSizePx = 32;
+inline constexpr PointerDrawing kLifebuoyPointer{"lifebuoy", 16, 16};
+// The envelope points with its top-left corner.
+inline constexpr PointerDrawing kEnvelopePointer{"envelope", 2, 6};
+
 // The mouse pointers of the scene: the system's arrow and cross, and our lifebuoy and envelope.
 class Pointers {
 public:
