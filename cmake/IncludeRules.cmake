@@ -1,5 +1,5 @@
-# The include rules that keep each library to the layers below it (see src/CMakeLists.txt): an
-# include names the header alone, and a header name means one file.
+# The rules that keep each library to the layers below it (see src/CMakeLists.txt): an include
+# names the header alone, a header name means one file, and the Qt-free layers link no Qt.
 
 # Stops the configure step when two headers of the given targets share a name.
 function(kutyapik_check_header_names)
@@ -20,6 +20,17 @@ function(kutyapik_check_header_names)
             list(APPEND seen ${name})
         endforeach()
     endforeach()
+endfunction()
+
+# Stops the configure step when `target` links Qt or a library that is not Qt-free itself.
+function(kutyapik_check_qt_free target)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    foreach(link IN LISTS links)
+        if(link MATCHES "^Qt" OR (TARGET ${link} AND NOT link IN_LIST KUTYAPIK_QT_FREE_LIBRARIES))
+            message(FATAL_ERROR "${target} is to build without Qt but links ${link}.")
+        endif()
+    endforeach()
+    set(KUTYAPIK_QT_FREE_LIBRARIES ${KUTYAPIK_QT_FREE_LIBRARIES} ${target} PARENT_SCOPE)
 endfunction()
 
 # Fails the build of `target` when one of its files includes a header by a path
