@@ -8,6 +8,7 @@
 
 #include "about_view.h"
 #include "about_window_reference.h"
+#include "background_picture_loader.h"
 #include "desktop_browser.h"
 #include "framed_window.h"
 #include "game_view.h"
@@ -18,7 +19,6 @@
 #include "lock_file_guard.h"
 #include "mod_gradient.h"
 #include "picture_catalog.h"
-#include "picture_file_loader.h"
 #include "problem_report.h"
 #include "program_data_files.h"
 #include "qt_message_box.h"
@@ -54,7 +54,7 @@ int runGame(QApplication& application) {
     QtMessageBox messageBox;
     SdlSound sound(files, problems, {"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
     LockFileGuard singleCopy;
-    QtPictureFileLoader pictureFiles(files, problems);
+    BackgroundPictureLoader pictureFiles(files, problems, {"samoletLL.gif"});
     DesktopBrowser browser;
     caption::ModGradient gradient;
     caption::GradientTitleBar titleBar(gradient);

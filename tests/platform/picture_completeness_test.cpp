@@ -55,5 +55,36 @@ TEST(JpegCompleteness, aJpegNeedsItsEndMarkerAfterTheLastScan) {
     EXPECT_FALSE(jpegHasEndAfterLastScan(scan + end));
 }
 
+// Readers report the screen's size; the first image may declare far more pixels, and a reader
+// decodes every one of them.
+TEST(GifImageExtent, isTheFirstImagesOwnDeclaredPlaceAndSize) {
+    std::string gif = testing::onePixelGif();
+    gif[32] = '\xff';  // the image's width, 65535, inside the 1 x 1 screen
+    gif[33] = '\xff';
+    gif[28] = '\x05';  // left 5
+
+    const std::optional<GifImageExtent> extent = gifFirstImageExtent(gif);
+    const std::optional<GifImageExtent> cut = gifFirstImageExtent(gif.substr(0, 30));
+
+    ASSERT_TRUE(extent);
+    EXPECT_EQ(extent->screenWidth, 1);
+    EXPECT_EQ(extent->screenHeight, 1);
+    EXPECT_EQ(extent->left, 5);
+    EXPECT_EQ(extent->top, 0);
+    EXPECT_EQ(extent->width, 65535);
+    EXPECT_EQ(extent->height, 1);
+    EXPECT_FALSE(cut);
+    EXPECT_FALSE(gifFirstImageExtent("not a GIF"));
+}
+
+TEST(JpegScans, everyStartOfScanMarkerCounts) {
+    const std::string header("\xff\xd8\xff\xdb\x00\x02", 6);
+    const std::string scan("\xff\xda\x00\x02\x12\xff\x00\x34", 8);
+
+    EXPECT_EQ(jpegScanCount(header + "\xff\xd9"), 0u);
+    EXPECT_EQ(jpegScanCount(header + scan + "\xff\xd9"), 1u);
+    EXPECT_EQ(jpegScanCount(header + scan + scan + scan + "\xff\xd9"), 3u);
+}
+
 }  // namespace
 }  // namespace kutyapik

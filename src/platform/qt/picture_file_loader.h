@@ -1,13 +1,12 @@
 #pragma once
 
 // Picture files on Qt's image readers. The plane's picture is asked for five times a second, so a
-// file is decoded only when it changed (another size or modification time) and the same picture,
-// down to the same pixels, is handed out until then. A file that cannot be used gives nothing, so
-// the game keeps the picture it shows; what is wrong is said once on the problem report.
+// file is decoded only when it changed (see WatchedFiles) and the same picture, down to the same
+// pixels, is handed out until then. A file that cannot be used gives nothing, so the game keeps
+// the picture it shows; what is wrong is said once on the problem report.
 
 #include <cstdint>
-#include <filesystem>
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,46 +14,54 @@
 #include "data_files.h"
 #include "picture.h"
 #include "problem_report.h"
+#include "picture_decoder.h"
 #include "services.h"
+#include "watched_files.h"
 
 namespace kutyapik {
 
+// What the file at a game path gives now: a picture, or why there is none.
+struct PictureLook {
+    std::optional<Picture> picture;
+    std::string problem;        // a whole sentence after the game path, without the consequence
+    bool untilChanged = false;  // the problem belongs to this version of the file
+};
+
+// Says what `look` gave about `path` on `problems`: a problem once, a picture as its end.
+void reportPictureLook(ProblemReport& problems, std::string_view path, const PictureLook& look);
+
+// The watching and decoding, without saying anything: one thread at a time.
+class PictureFiles {
+public:
+    // Files larger than this are not read at all.
+    static constexpr std::uint64_t kLargestFileBytes = 8u << 20;
+
+    explicit PictureFiles(DataFiles files, PictureBounds bounds = {});
+
+    // `stop` (see decodePicture) gives a decode up; the file is then tried again next time.
+    PictureLook look(std::string_view path, const std::function<bool()>& stop = {});
+
+private:
+    WatchedFiles<Picture> files_;
+    PictureBounds bounds_;
+};
+
+// Decodes on the calling thread: for tests and tools. The game decodes on a worker (see
+// BackgroundPictureLoader), as a hostile file may take the decoder up to its time bound.
 class QtPictureFileLoader final : public PictureFileLoader {
 public:
-    // Pictures larger than this on either side are refused before they are decoded: the plane is
-    // 100 x 48, and a file declaring 20000 x 20000 would cost over a gigabyte of memory.
-    static constexpr int kLargestSidePx = 1024;
-    // Files larger than this are not read at all.
-    static constexpr std::uintmax_t kLargestFileBytes = 8u << 20;
+    static constexpr int kLargestSidePx = PictureBounds{}.largestSidePx;
+    static constexpr std::uint64_t kLargestFileBytes = PictureFiles::kLargestFileBytes;
 
     // `problems` must outlive the loader.
-    QtPictureFileLoader(DataFiles files, ProblemReport& problems);
+    QtPictureFileLoader(DataFiles files, ProblemReport& problems, PictureBounds bounds = {});
 
     // GIF (first frame) or JPEG, transparency kept. Needs a QGuiApplication for Qt's image readers.
     std::optional<Picture> load(std::string_view path) override;
 
 private:
-    struct FileStamp {
-        std::filesystem::path file;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type modified;
-        bool operator==(const FileStamp&) const = default;
-    };
-    // What the file gave when it last changed: a picture, or the reason it gave none.
-    struct Outcome {
-        std::optional<Picture> picture;
-        std::string problem;
-    };
-    struct Remembered {
-        FileStamp stamp;
-        Outcome outcome;
-    };
-
-    static Outcome decode(const std::filesystem::path& file, std::uintmax_t size);
-
-    DataFiles files_;
+    PictureFiles files_;
     ProblemReport& problems_;
-    std::map<std::string, Remembered, std::less<>> remembered_;
 };
 
 }  // namespace kutyapik

@@ -10,7 +10,12 @@
 #include <system_error>
 #include <utility>
 
+#include <QFile>
+#include <QString>
+
 #include "media_command.h"
+#include "sound_decoder.h"
+#include "watched_files.h"
 
 namespace kutyapik {
 
@@ -26,7 +31,7 @@ constexpr int kPlaybackChannels = 8;
 constexpr std::size_t kMostPendingMediaSounds = 4;
 
 constexpr std::string_view kSoundSubject = "sound";
-constexpr std::string_view kSilentUntilChanged = "; it stays silent until the file changes";
+constexpr const char* kSilentUntilChanged = "; it stays silent until the file changes";
 
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -39,7 +44,8 @@ using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 // only ever called from that one thread.
 class SdlSound::Mixer {
 public:
-    Mixer(const DataFiles& files, ProblemReport& problems) : files_(files), problems_(problems) {
+    Mixer(const DataFiles& files, ProblemReport& problems)
+        : files_(files, kLargestFileBytes), problems_(problems) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             problems_.report(kSoundSubject, std::string("no audio device (") + SDL_GetError() +
                                                 "); the game goes on without sound");
@@ -53,7 +59,8 @@ public:
         if (mixerOpen_) {
             Mix_HaltChannel(-1);
         }
-        decoded_.clear();
+        files_.forgetAll();
+        builtIn_.clear();
         if (mixerOpen_) {
             Mix_CloseAudio();
         }
@@ -93,7 +100,8 @@ public:
         DeviceFormat format;
         Mix_QuerySpec(&format.frequency, &format.sampleFormat, &format.channels);
         if (format != deviceFormat_) {
-            decoded_.clear();
+            files_.forgetAll();
+            builtIn_.clear();
             deviceFormat_ = format;
         }
         return true;
@@ -110,45 +118,28 @@ public:
 
     struct Found {
         Mix_Chunk* chunk = nullptr;  // null: nothing to play
-        fs::path file;
+        std::string source;          // the file it came from, or the built-in sound
         bool decodedNow = false;
     };
 
-    // The decoded sound of a game path, decoded again only when the file changed.
+    // The decoded sound of a game path, decoded again only when the file changed. A file that
+    // cannot be found or used gives the built-in sound of the same name, where there is one.
     Found find(std::string_view path) {
+        const WatchedFiles<ChunkPointer>::Look look =
+            files_.look(path, [](std::string_view bytes) { return decode(bytes); });
         const std::string subject = gamePathForMessages(path);
-        const std::optional<fs::path> file = files_.find(path);
-        if (!file) {
-            problems_.report(subject,
-                             "not found in " + files_.describeSearch() + "; it stays silent");
-            return {};
-        }
-        std::error_code sizeError;
-        std::error_code timeError;
-        const Stamp stamp{fs::file_size(*file, sizeError), fs::last_write_time(*file, timeError)};
-        if (sizeError || timeError) {
-            const std::error_code& error = sizeError ? sizeError : timeError;
-            problems_.report(subject, file->string() + " cannot be read (" + error.message() +
-                                          "); it stays silent");
-            return {};
-        }
-        Found found{nullptr, *file, false};
-        auto entry = decoded_.find(*file);
-        if (entry == decoded_.end() || entry->second.stamp != stamp) {
-            // Freeing the old sound first stops it where it still plays.
-            decoded_.erase(*file);
-            entry = decoded_.emplace(*file, decode(*file, stamp)).first;
-            found.decodedNow = true;
-        }
-        const Decoded& sound = entry->second;
-        if (sound.chunk) {
+        if (look.product) {
             problems_.resolved(subject);
-        } else {
-            problems_.report(
-                subject, file->string() + " " + sound.problem + std::string(kSilentUntilChanged));
+            return Found{look.product->get(), look.file.string(), look.decodedNow};
         }
-        found.chunk = sound.chunk.get();
-        return found;
+        Found builtIn = findBuiltIn(path);
+        builtIn.decodedNow = builtIn.decodedNow || look.decodedNow;
+        const char* consequence =
+            builtIn.chunk != nullptr
+                ? "; playing the built-in sound instead"
+                : (look.untilChanged ? kSilentUntilChanged : "; it stays silent");
+        problems_.report(subject, look.problem + consequence);
+        return builtIn;
     }
 
     // The channel the sound started on, or -1.
@@ -162,30 +153,43 @@ public:
     }
 
 private:
-    struct Stamp {
-        std::uintmax_t size = 0;
-        fs::file_time_type modified;
-        bool operator==(const Stamp&) const = default;
-    };
-    struct Decoded {
-        Stamp stamp;
-        ChunkPointer chunk;  // null for a file that gave no sound
-        std::string problem;
-    };
-
-    static Decoded decode(const fs::path& file, const Stamp& stamp) {
-        if (stamp.size == 0) {
-            return {stamp, nullptr, "is empty"};
+    static WatchedFiles<ChunkPointer>::Decoded decode(std::string_view bytes) {
+        std::variant<PlainWave, std::string> wave = plainWave(bytes);
+        if (auto* problem = std::get_if<std::string>(&wave)) {
+            return std::move(*problem);
         }
-        if (stamp.size > kLargestFileBytes) {
-            return {stamp, nullptr,
-                    "is too large for a short sound (" + std::to_string(stamp.size) + " bytes)"};
-        }
-        ChunkPointer chunk(Mix_LoadWAV(file.c_str()));
+        const std::string& plain = std::get<PlainWave>(wave).bytes;
+        ChunkPointer chunk(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1));
         if (!chunk) {
-            return {stamp, nullptr, std::string("cannot be decoded (") + Mix_GetError() + ")"};
+            return std::string("cannot be decoded (") + Mix_GetError() + ")";
         }
-        return {stamp, std::move(chunk), std::string()};
+        return chunk;
+    }
+
+    // The sound built into the program under the game path's name, decoded on first use.
+    Found findBuiltIn(std::string_view path) {
+        const std::optional<fs::path> relative = relativeGamePath(path);
+        if (!relative) {
+            return {};
+        }
+        const std::string resource = ":/" + relative->generic_string();
+        auto entry = builtIn_.find(resource);
+        const bool decodedNow = entry == builtIn_.end();
+        if (decodedNow) {
+            ChunkPointer chunk;
+            QFile file(QString::fromStdString(resource));
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.readAll();
+                auto decoded = decode(
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                if (auto* made = std::get_if<ChunkPointer>(&decoded)) {
+                    chunk = std::move(*made);
+                }
+            }
+            entry = builtIn_.emplace(resource, std::move(chunk)).first;
+        }
+        return Found{entry->second.get(), resource, decodedNow};
     }
 
     struct DeviceFormat {
@@ -195,7 +199,7 @@ private:
         bool operator==(const DeviceFormat&) const = default;
     };
 
-    const DataFiles& files_;
+    WatchedFiles<ChunkPointer> files_;
     ProblemReport& problems_;
     bool audioStarted_ = false;
     bool mixerOpen_ = false;
@@ -203,7 +207,7 @@ private:
     bool everTried_ = false;
     int opens_ = 0;
     DeviceFormat deviceFormat_;
-    std::map<fs::path, Decoded> decoded_;
+    std::map<std::string, ChunkPointer> builtIn_;  // null where the program has none
 };
 
 SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload,
@@ -325,7 +329,7 @@ void SdlSound::run() {
             int& started = request.kind == RequestKind::Wave ? activity_.wavesStarted
                                                              : activity_.mediaSoundsStarted;
             ++started;
-            activity_.lastStarted = found.file;
+            activity_.lastStarted = found.source;
             activity_.lastChannel = channel;
         }
     }

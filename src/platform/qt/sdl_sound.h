@@ -32,7 +32,9 @@ class SdlSound final : public SoundService {
 public:
     // The mixer channel kept for waves; media sounds play on the others.
     static constexpr int kWaveChannel = 0;
-    // Sound files larger than this are not decoded: the game's sounds last a second or two.
+    // Sound files larger than this are not read: the game's sounds last a second or two. Decoded,
+    // a sound lasts at most SoundBounds::longest (30 s, 5.3 MB), so the three game sounds and
+    // their built-in stand-ins never hold more than about 32 MB.
     static constexpr std::uintmax_t kLargestFileBytes = 16u << 20;
 
     // Opens the audio device and decodes the files named by `preload` (game paths) on the sound
@@ -60,8 +62,9 @@ public:
         int wavesStarted = 0;
         int mediaSoundsStarted = 0;
         int deviceOpens = 0;  // times the audio device was opened, the first time included
-        std::filesystem::path lastStarted;  // the file of the last sound started
-        int lastChannel = -1;               // the mixer channel it started on
+        // The file of the last sound started, or the built-in sound's resource (":/sound/win.wav").
+        std::filesystem::path lastStarted;
+        int lastChannel = -1;  // the mixer channel it started on
     };
     // Waits until every request made so far has been dealt with, and tells what was done. For
     // tests and diagnostics; the game never calls it.

@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "temp_folder.h"
@@ -172,28 +173,79 @@ TEST_F(Sound, aSoundIsDecodedAgainOnlyWhenItsFileChanged) {
     EXPECT_EQ(changed.wavesStarted, 3);
 }
 
+// A PCM WAVE whose header says `rate`, `channels` and `bits`, with `dataBytes` of silence.
+std::string waveOf(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits,
+                   std::uint32_t dataBytes) {
+    const auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) {
+            out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+        }
+        return out;
+    };
+    const std::uint32_t block = channels * bits / 8u;
+    std::string wave = "RIFF" + le(36 + dataBytes, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+                       le(channels, 2) + le(rate, 4) + le(rate * block, 4) + le(block, 2) +
+                       le(bits, 2) + "data" + le(dataBytes, 4);
+    return wave + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
+}
+
+// `bytes` of silent MPEG-2.5 layer III frames, 8 kHz mono at 8 kbit/s: 72 bytes a frame, 72 ms.
+std::string silentMp3(std::size_t bytes) {
+    const std::string frame = std::string("\xff\xe3\x18\xc0", 4) + std::string(68, '\0');
+    std::string mp3;
+    while (mp3.size() + frame.size() <= bytes) {
+        mp3 += frame;
+    }
+    return mp3;
+}
+
+enum class Breakage { Bytes, Missing, NoFolder, Fifo, Folder, Link };
+
 struct BadSoundFile {
     std::string what;
     std::string gamePath;
-    bool viaMediaCommand;              // asked for by the play command rather than as a wave
-    std::optional<std::string> bytes;  // what the broken file holds; nothing: it is missing
-    bool removeFolder;                 // the whole sound folder is gone
-    std::string said;                  // part of the one line on standard error
+    bool viaMediaCommand;  // asked for by the play command rather than as a wave
+    Breakage breakage;
+    std::string bytes;  // what the broken file holds, for Breakage::Bytes
+    std::string said;   // part of the one line on standard error
 };
 
-// Each bad file plays nothing and is said once however often the game asks for it; a repaired
-// file plays again, and breaking it again is said again.
-TEST_F(Sound, aBadSoundFileIsSilentIsSaidOnceAndPlaysOnceRepaired) {
+// Each bad file plays the sound of the same name built into the program instead, and is said once
+// however often the game asks for it; a repaired file plays itself again, and breaking it again is
+// said again. Guards against a hostile file that crashes the mixer, takes gigabytes, blocks the
+// sound thread for good, or leaves the child without a sound.
+TEST_F(Sound, aBadSoundFileGivesTheBuiltInSoundIsSaidOnceAndPlaysItselfOnceRepaired) {
     const std::vector<BadSoundFile> cases{
-        {"missing wave", "sound\\Lose.wav", false, std::nullopt, false,
-         "sound/Lose.wav: not found in the current folder; it stays silent"},
-        {"no sound folder", "sound\\win.wav", false, std::nullopt, true,
-         "sound/win.wav: not found in the current folder; it stays silent"},
-        {"empty wave", "sound\\win.wav", false, "", false, "is empty"},
-        {"corrupt wave", "sound\\Lose.wav", false, "RIFF? no, just some words", false,
+        {"missing wave", "sound\\Lose.wav", false, Breakage::Missing, "",
+         "sound/Lose.wav: not found in the current folder; playing the built-in sound instead"},
+        {"no sound folder", "sound\\win.wav", false, Breakage::NoFolder, "",
+         "sound/win.wav: not found in the current folder; playing the built-in sound instead"},
+        {"empty wave", "sound\\win.wav", false, Breakage::Bytes, "", "is empty"},
+        {"corrupt wave", "sound\\Lose.wav", false, Breakage::Bytes, "RIFF? no, just some words",
          "cannot be decoded"},
-        {"corrupt MP3", "sound\\spas.mp3", true, std::string(3000, '\x5a'), false,
+        {"corrupt MP3", "sound\\spas.mp3", true, Breakage::Bytes, std::string(3000, '\x5a'),
          "cannot be decoded"},
+        {"a wave at 1 Hz", "sound\\win.wav", false, Breakage::Bytes, waveOf(1, 1, 8, 12174),
+         "is refused: a sample rate of 1 Hz"},
+        {"a stereo wave at 1 Hz", "sound\\Lose.wav", false, Breakage::Bytes,
+         waveOf(1, 2, 16, 1u << 20), "is refused: a sample rate of 1 Hz"},
+        {"a wave of 40 channels", "sound\\Lose.wav", false, Breakage::Bytes,
+         waveOf(8000, 40, 8, 4000), "is refused: 40 channels"},
+        {"a wave of 12-bit samples", "sound\\Lose.wav", false, Breakage::Bytes,
+         waveOf(8000, 1, 12, 4000), "is refused: a WAVE of 12-bit samples"},
+        {"a wave of a minute", "sound\\win.wav", false, Breakage::Bytes,
+         waveOf(8000, 1, 8, 8000 * 60), "is refused: it lasts 60 s, longer than the 30 s"},
+        {"an MP3 of 24 minutes", "sound\\spas.mp3", true, Breakage::Bytes, silentMp3(1u << 20),
+         "is refused: it lasts longer than the 30 s"},
+        // Looked at, a FIFO is no data file; the race where one is swapped in between the look
+        // and the open is OpenDataFile's.
+        {"a wave that is a FIFO", "sound\\win.wav", false, Breakage::Fifo, "",
+         "not found in the current folder"},
+        {"a wave that is a folder", "sound\\win.wav", false, Breakage::Folder, "",
+         "not found in the current folder"},
+        {"a wave that is a link", "sound\\Lose.wav", false, Breakage::Link, "",
+         "is a symbolic link, which is not followed"},
     };
     for (const BadSoundFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,13 +254,26 @@ TEST_F(Sound, aBadSoundFileIsSilentIsSaidOnceAndPlaysOnceRepaired) {
         SdlSound sound(currentFolderOnly, report);
         std::string relative = c.gamePath;
         relative.replace(relative.find('\\'), 1, "/");
+        const fs::path file = folder.path() / relative;
+        const std::string builtIn = ":/" + relative;
         const auto breakFile = [&] {
-            if (c.removeFolder) {
-                fs::remove_all(folder.path() / "sound");
-            } else if (c.bytes) {
-                put(relative, c.bytes);
-            } else {
-                fs::remove(folder.path() / relative);
+            fs::remove_all(c.breakage == Breakage::NoFolder ? file.parent_path() : file);
+            switch (c.breakage) {
+                case Breakage::Bytes:
+                    put(relative, c.bytes);
+                    break;
+                case Breakage::Fifo:
+                    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                    break;
+                case Breakage::Folder:
+                    fs::create_directory(file);
+                    break;
+                case Breakage::Link:
+                    fs::create_symlink(shippedData() / relative, file);
+                    break;
+                case Breakage::Missing:
+                case Breakage::NoFolder:
+                    break;
             }
         };
         const auto play = [&] {
@@ -220,27 +285,49 @@ TEST_F(Sound, aBadSoundFileIsSilentIsSaidOnceAndPlaysOnceRepaired) {
             return sound.waitUntilIdle();
         };
 
+        fs::remove_all(file);
         put(relative);
         breakFile();
         play();
         play();
         const SdlSound::Activity broken = play();
         const std::vector<std::string> saidWhileBroken = linesOf(said.str());
+        fs::remove_all(file);
         put(relative);
         const SdlSound::Activity repaired = play();
         breakFile();
         const SdlSound::Activity brokenAgain = play();
 
         EXPECT_TRUE(broken.audioOpen);
-        EXPECT_EQ(broken.wavesStarted + broken.mediaSoundsStarted, 0);
+        EXPECT_EQ(broken.wavesStarted + broken.mediaSoundsStarted, 3);
+        EXPECT_EQ(broken.lastStarted, builtIn);
         ASSERT_EQ(saidWhileBroken.size(), 1u) << said.str();
         EXPECT_EQ(saidWhileBroken[0].rfind("kutyapik: " + relative + ": ", 0), 0u)
             << saidWhileBroken[0];
         EXPECT_NE(saidWhileBroken[0].find(c.said), std::string::npos) << saidWhileBroken[0];
-        EXPECT_EQ(repaired.wavesStarted + repaired.mediaSoundsStarted, 1);
-        EXPECT_EQ(brokenAgain.wavesStarted + brokenAgain.mediaSoundsStarted, 1);
+        EXPECT_NE(saidWhileBroken[0].find("; playing the built-in sound instead"),
+                  std::string::npos)
+            << saidWhileBroken[0];
+        EXPECT_EQ(repaired.wavesStarted + repaired.mediaSoundsStarted, 4);
+        EXPECT_EQ(repaired.lastStarted, file);
+        EXPECT_EQ(brokenAgain.wavesStarted + brokenAgain.mediaSoundsStarted, 5);
+        EXPECT_EQ(brokenAgain.lastStarted, builtIn);
         EXPECT_EQ(linesOf(said.str()).size(), 2u) << said.str();
     }
+}
+
+// Only the game's own sounds are built in: another file that cannot be used stays silent.
+TEST_F(Sound, aMissingFileWithoutABuiltInSoundStaysSilentAndIsSaidOnce) {
+    SdlSound sound(currentFolderOnly, problems);
+
+    sound.executeMediaCommand("play \"sound\\tada.wav\"");
+    sound.executeMediaCommand("play \"sound\\tada.wav\"");
+    const SdlSound::Activity activity = sound.waitUntilIdle();
+
+    EXPECT_EQ(activity.mediaSoundsStarted, 0);
+    EXPECT_EQ(linesOf(errors.str()),
+              (std::vector<std::string>{"kutyapik: sound/tada.wav: not found in the current "
+                                        "folder; it stays silent"}));
 }
 
 TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {

@@ -1,0 +1,56 @@
+#pragma once
+
+// Picture files decoded away from the window. A hostile file can keep Qt's image readers busy up
+// to their time bound (see PictureBounds), and the window must never wait for that: one worker
+// thread looks at the files, one at a time, and the window takes whatever the last finished look
+// gave. The program's end never waits for a decode either.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "data_files.h"
+#include "picture.h"
+#include "problem_report.h"
+#include "picture_decoder.h"
+#include "services.h"
+
+namespace kutyapik {
+
+class BackgroundPictureLoader final : public PictureFileLoader {
+public:
+    // How long the end waits for a decode to give up before it leaves the worker behind.
+    static constexpr std::chrono::milliseconds kLongestEndWait{300};
+
+    // Starts the worker and has it look at the files named by `preload` (game paths) at once, so
+    // the first load() finds them ready. `problems` must outlive this object.
+    BackgroundPictureLoader(DataFiles files, ProblemReport& problems,
+                            std::vector<std::string> preload = {}, PictureBounds bounds = {});
+    // Asks a running decode to give up, and waits for the worker at most kLongestEndWait. A worker
+    // stuck beyond that is left to end on its own: it holds nothing but its own share of state.
+    ~BackgroundPictureLoader() override;
+    BackgroundPictureLoader(const BackgroundPictureLoader&) = delete;
+    BackgroundPictureLoader& operator=(const BackgroundPictureLoader&) = delete;
+
+    // Never touches the file: what the last finished look at `path` gave (nothing before the
+    // first one ends), and a request for a fresh look unless the worker is still busy. Problems
+    // are said here, on the caller's thread, once each.
+    std::optional<Picture> load(std::string_view path) override;
+
+    // Waits until the worker has looked at everything asked so far. For tests.
+    void waitUntilIdle();
+
+private:
+    struct Shared;
+    static void work(const std::shared_ptr<Shared>& shared);
+
+    std::shared_ptr<Shared> shared_;
+    ProblemReport& problems_;
+    std::thread worker_;
+};
+
+}  // namespace kutyapik

@@ -1,0 +1,86 @@
+#include "background_picture_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "gif_bomb.h"
+#include "temp_folder.h"
+
+namespace kutyapik {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::InFolder;
+using testing::TempFolder;
+
+std::string shippedPlane() {
+    std::ifstream in(fs::path(KUTYAPIK_SOURCE_DIR) / "data/samoletLL.gif", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class BackgroundPictures : public ::testing::Test {
+protected:
+    TempFolder folder;
+    InFolder inFolder{folder.path()};
+    std::ostringstream errors;
+    ProblemReport problems{errors};
+    DataFiles currentFolderOnly{fs::path(), fs::path()};
+};
+
+TEST_F(BackgroundPictures, thePictureComesFromTheWorkerAndTheSameOneAgain) {
+    folder.write("samoletLL.gif", shippedPlane());
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
+
+    loader.waitUntilIdle();
+    const std::optional<Picture> first = loader.load("samoletLL.gif");
+    loader.waitUntilIdle();
+    const std::optional<Picture> second = loader.load("samoletLL.gif");
+
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->widthPx, 100);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->pixels, first->pixels);
+    EXPECT_EQ(errors.str(), "");
+}
+
+// The problem is said on the window's side, once, however many ticks ask.
+TEST_F(BackgroundPictures, aBadFileIsSaidOnce) {
+    folder.write("samoletLL.gif", "a plane, in words");
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
+
+    loader.waitUntilIdle();
+    bool anyPicture = false;
+    for (int tick = 0; tick < 3; ++tick) {
+        anyPicture = anyPicture || loader.load("samoletLL.gif").has_value();
+        loader.waitUntilIdle();
+    }
+
+    EXPECT_FALSE(anyPicture);
+    EXPECT_EQ(errors.str(),
+              "kutyapik: samoletLL.gif: " + (folder.path() / "samoletLL.gif").string() +
+                  " is not a GIF or JPEG picture; keeping the current picture "
+                  "until the file changes\n");
+}
+
+// Guards against a window, or an end of the program, that waits for a decode: with a time bound
+// of an hour, both would hang here.
+TEST_F(BackgroundPictures, neitherTheWindowNorTheEndWaitsForADecode) {
+    folder.write("samoletLL.gif", testing::gifBomb(1024, 1024, 2'000'000));
+    std::optional<Picture> whileDecoding;
+    {
+        BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"},
+                                       PictureBounds{1024, 100, 1h});
+        whileDecoding = loader.load("samoletLL.gif");
+    }
+    EXPECT_FALSE(whileDecoding);
+    EXPECT_EQ(errors.str(), "");
+}
+
+}  // namespace
+}  // namespace kutyapik
