@@ -18,6 +18,7 @@
 #include "framed_window.h"
 #include "game_view.h"
 #include "label_fitter.h"
+#include "offscreen_platform.h"
 #include "picture_catalog.h"
 #include "recording_services.h"
 #include "scene_painter.h"
@@ -213,12 +214,7 @@ BENCHMARK(firstWholeWindowPaint)->Unit(benchmark::kMillisecond);
 }  // namespace kutyapik
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    }
+    kutyapik::testing::preferOffscreenPlatform();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

@@ -2,16 +2,11 @@
 
 #include <QApplication>
 
+#include "offscreen_platform.h"
+
 // Widget tests need one application object for the whole run.
 int main(int argc, char** argv) {
-    // No display is needed: CTest also runs this binary to list its tests, outside any test's
-    // environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    }
+    kutyapik::testing::preferOffscreenPlatform();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
