@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "about_view.h"
 #include "about_window_reference.h"
 #include "background_picture_loader.h"
+#include "command_line.h"
 #include "desktop_browser.h"
 #include "framed_window.h"
 #include "game_view.h"
@@ -25,6 +27,7 @@
 #include "qt_program_control.h"
 #include "sdl_sound.h"
 #include "seeded_random.h"
+#include "spoken_language.h"
 #include "termination_signals.h"
 #include "tick_log.h"
 #include "wall_clock_driver.h"
@@ -45,10 +48,29 @@ std::filesystem::path programFolder() {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
+// The language asked for, else the desktop's. One the game does not speak is said on standard
+// error, and the game speaks its own.
+QString languageToSpeak(const QString& asked, ProblemReport& problems) {
+    const QStringList translated = builtInTranslations();
+    if (asked.isEmpty()) {
+        return languageForDesktop(QLocale().uiLanguages(), translated);
+    }
+    const QString language = languageOf(asked);
+    if (language == kGameLanguage || translated.contains(language)) {
+        return language;
+    }
+    problems.report("--lang", "the game does not speak \"" + asked.toStdString() + "\" (only " +
+                                  spokenLanguages().join(", ").toStdString() +
+                                  "), so it speaks Russian");
+    return kGameLanguage;
+}
+
 }  // namespace
 
-int runGame(QApplication& application) {
+int runGame(QApplication& application, const CommandLine& commandLine) {
     ProblemReport problems(std::cerr);
+    // Before anything shows a text.
+    const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
     const DataFiles files = programDataFiles();
 
     QtMessageBox messageBox;

@@ -7,7 +7,10 @@ class QApplication;
 
 namespace kutyapik {
 
-// Runs the game until it ends; the process's exit code.
-int runGame(QApplication& application);
+struct CommandLine;
+
+// Runs the game until it ends, in the language asked for on the command line, else in the
+// desktop's when the game speaks it, else in Russian; the process's exit code.
+int runGame(QApplication& application, const CommandLine& commandLine);
 
 }  // namespace kutyapik

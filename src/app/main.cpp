@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "command_line.h"
 #include "game_program.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Kutyapik");
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
-    return kutyapik::runGame(application);
+    return kutyapik::runGame(application, kutyapik::readCommandLine(application));
 }

@@ -8,6 +8,7 @@
 #include "flat_button.h"
 #include "label_fitter.h"
 #include "scene_painter.h"
+#include "shown_text.h"
 #include "window_placement.h"
 
 namespace kutyapik {
@@ -20,7 +21,7 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
                            Qt::WindowCloseButtonHint),
       window_(window),
       pictures_(pictures) {
-    setWindowTitle(QString::fromStdString(window.caption));
+    setWindowTitle(shownText(window.caption));
     setWindowIcon(icon);
     setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,7 +31,7 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
     LabelFitter().fitGrowingLabels(window.order);
 
     const Button& ok = window.Command1;
-    ok_ = new QPushButton(QString::fromStdString(ok.caption), this);
+    ok_ = new QPushButton(shownText(ok.caption), this);
     ok_->setGeometry(toPixels(ok.left), toPixels(ok.top), toPixels(ok.width), toPixels(ok.height));
     ok_->setFocusPolicy(Qt::StrongFocus);
     ok_->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does

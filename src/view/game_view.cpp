@@ -12,17 +12,10 @@
 #include "key_codes.h"
 #include "object_tool_tips.h"
 #include "scene_painter.h"
+#include "shown_text.h"
 #include "window_events.h"
 
 namespace kutyapik {
-
-namespace {
-
-QString qtText(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), pointers_(pictures, devicePixelRatioF()) {
@@ -50,10 +43,10 @@ GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
 GameView::~GameView() = default;
 
 QPushButton* GameView::makeButton(const Button& button) {
-    auto* widget = new QPushButton(qtText(button.caption), this);
+    auto* widget = new QPushButton(shownText(button.caption), this);
     widget->setGeometry(toPixels(button.left), toPixels(button.top), toPixels(button.width),
                         toPixels(button.height));
-    widget->setToolTip(qtText(button.toolTipText));
+    widget->setToolTip(shownText(button.toolTipText));
     widget->setCursor(pointers_.cursorFor(button.pointer));
     widget->setFocusPolicy(Qt::StrongFocus);
     widget->setAutoDefault(false);

@@ -4,13 +4,14 @@
 #include <QToolTip>
 
 #include "scene_painter.h"
+#include "shown_text.h"
 
 namespace kutyapik {
 
 void answerToolTip(QWidget& widget, QHelpEvent& request, const DrawingOrder& order, QPoint origin) {
     const SceneObject* object = objectAt(order, request.pos() - origin);
     if (object != nullptr && !object->toolTipText.empty()) {
-        QToolTip::showText(request.globalPos(), QString::fromStdString(object->toolTipText),
+        QToolTip::showText(request.globalPos(), shownText(object->toolTipText),
                            &widget, pixelRect(*object).translated(origin));
     } else {
         QToolTip::hideText();

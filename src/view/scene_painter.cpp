@@ -4,12 +4,15 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shown_text.h"
+
 namespace kutyapik {
 
 namespace {
 
+// The caption as the player reads it, in the language the application speaks.
 QString qtText(const std::string& caption) {
-    return QString::fromStdString(caption).replace("\r\n", "\n");
+    return shownText(caption).replace("\r\n", "\n");
 }
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Draws scene objects with QPainter: twips in the model, pixels here. Also lays out the labels
-// that grow with their caption, and finds the topmost object under a point.
+// that grow with their caption, and finds the topmost object under a point. A caption is drawn
+// and measured as the player reads it, in the language the application speaks (shownText), so a
+// growing label takes the size of its words in that language.
 
 #include <QFont>
 #include <QRect>

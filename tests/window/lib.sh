@@ -22,10 +22,11 @@ wait_until() {
     "$@" >/dev/null 2>&1
 }
 
-# Starts the game from the build folder in the background; its pid goes to GAME_PID.
+# Starts the game from the build folder in the background, with the arguments given; its pid goes
+# to GAME_PID.
 start_game() {
     local log="$KUTYAPIK_WORK/game-$RANDOM.log"
-    (cd "$KUTYAPIK_BUILD" && exec ./kutyapik) >"$log" 2>&1 &
+    (cd "$KUTYAPIK_BUILD" && exec ./kutyapik "$@") >"$log" 2>&1 &
     GAME_LOG=$log
     GAME_PID=$!
 }

@@ -1,7 +1,10 @@
 #include "qt_message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "shown_text.h"
 
 namespace kutyapik {
 
@@ -14,10 +17,6 @@ constexpr int kIconQuestion = 32;
 constexpr int kIconExclamation = 48;
 constexpr int kIconInformation = 64;
 constexpr int kIconStop = 16;
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & kIconMask) {
@@ -41,14 +40,15 @@ int QtMessageBox::show(std::string_view prompt, int style, std::string_view titl
         beforeShow();
     }
     const bool yesNo = (style & kButtonsMask) == kYesNo;
-    QMessageBox box(iconOf(style), fromUtf8(title), fromUtf8(prompt),
+    QMessageBox box(iconOf(style), shownText(title), shownText(prompt),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_.data());
-    // The buttons speak the game's language, as they did on the Russian desktop it was made for.
+    // The buttons speak the game's language, as they did on the Russian desktop it was made for,
+    // whatever language the desktop speaks.
     if (yesNo) {
-        box.button(QMessageBox::Yes)->setText("Да");
-        box.button(QMessageBox::No)->setText("Нет");
+        box.button(QMessageBox::Yes)->setText(tr("Да"));
+        box.button(QMessageBox::No)->setText(tr("Нет"));
     } else {
-        box.button(QMessageBox::Ok)->setText("ОК");
+        box.button(QMessageBox::Ok)->setText(tr("ОК"));
     }
     box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
     if (yesNo) {

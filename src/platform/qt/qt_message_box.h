@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -10,7 +11,10 @@ namespace kutyapik {
 
 // Message boxes on QMessageBox. The box is modal for the user, but the application's event loop
 // keeps running under it, so the game's timers go on ticking while it waits.
+// The prompt and the title are the game's texts, shown in the language the application speaks.
 class QtMessageBox final : public MessageBoxService {
+    Q_DECLARE_TR_FUNCTIONS(QtMessageBox)
+
 public:
     // Boxes are centred over `parent` once there is one; before that, on the screen.
     void setParent(QWidget* parent) { parent_ = parent; }

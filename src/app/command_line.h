@@ -1,0 +1,21 @@
+#pragma once
+
+// What the program is told when it starts: `kutyapik [--lang <language>]`.
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace kutyapik {
+
+struct CommandLine {
+    // The language asked for with --lang, as given ("en", "ru"); empty for the desktop's.
+    QString language;
+};
+
+// Reads the application's arguments. --help prints the usage and ends the program; an unknown
+// option or an option without its value ends it with a message on standard error and exit code
+// 1. Other arguments are passed over, as they always were.
+CommandLine readCommandLine(const QCoreApplication& application);
+
+}  // namespace kutyapik

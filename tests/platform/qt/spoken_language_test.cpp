@@ -1,0 +1,146 @@
+#include "spoken_language.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "shown_text.h"
+
+namespace kutyapik {
+namespace {
+
+// Guards against a desktop language read wrongly: a region or encoding taken for a language, the
+// plain C locale taken for English, a capital letter missing the translation.
+TEST(SpokenLanguage, languageOfACodeIsItsFirstPartInSmallLetters) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"en", "en"},  {"en-GB", "en"}, {"en_US.UTF-8", "en"}, {"EN", "en"},  {"ru-RU", "ru"},
+        {"de", "de"},  {"C", ""},       {"C.UTF-8", ""},       {"POSIX", ""}, {"", ""},
+        {"../en", ""},
+    };
+    for (const auto& [code, language] : cases) {
+        EXPECT_EQ(languageOf(code).toStdString(), language.toStdString()) << code.toStdString();
+    }
+}
+
+// Guards against a game that speaks English to a Russian desktop that also knows English, stays
+// Russian when the desktop's first choice has no translation but its second is English, or
+// speaks English to the C locale.
+TEST(SpokenLanguage, theDesktopGetsItsFirstChoiceThatTheGameSpeaksElseRussian) {
+    const QStringList translated{"en"};
+    const std::vector<std::pair<QStringList, QString>> cases{
+        {{"en-US", "en-Latn-US", "en"}, "en"},
+        {{"en-GB", "en-Latn-GB"}, "en"},
+        {{"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},
+        {{"C"}, "ru"},
+        {{}, "ru"},
+        {{"de-DE", "de-Latn-DE", "de"}, "ru"},
+        {{"de", "de-DE", "en", "en-US"}, "en"},
+        {{"ru", "en"}, "ru"},
+        {{"en", "ru"}, "en"},
+    };
+    for (const auto& [uiLanguages, language] : cases) {
+        EXPECT_EQ(languageForDesktop(uiLanguages, translated).toStdString(), language.toStdString())
+            << uiLanguages.join(",").toStdString();
+    }
+}
+
+TEST(SpokenLanguage, carriesAnEnglishTranslation) {
+    EXPECT_TRUE(builtInTranslations().contains("en"));
+    EXPECT_EQ(spokenLanguages().first(), kGameLanguage);
+}
+
+// Guards against a translation that does not reach the texts, one that outlives its language,
+// and an unknown language that leaves the game speaking half of something.
+TEST(SpokenLanguage, speaksEnglishWhileItLivesAndRussianForALanguageItHasNoTranslationFor) {
+    const QString add = QString::fromUtf8("Сложение");
+    {
+        const SpokenLanguage english("en");
+        EXPECT_EQ(english.language(), "en");
+        EXPECT_EQ(shownText("Сложение").toStdString(), "Add");
+        EXPECT_EQ(shownText("12"), "12");
+        EXPECT_EQ(QCoreApplication::translate("QtMessageBox", "Да").toStdString(), "Yes");
+    }
+    EXPECT_EQ(shownText("Сложение"), add);
+    for (const QString& asked : {QString("ru"), QString("de"), QString("../en"), QString()}) {
+        const SpokenLanguage language(asked);
+        EXPECT_EQ(language.language(), kGameLanguage) << asked.toStdString();
+        EXPECT_EQ(shownText("Сложение"), add) << asked.toStdString();
+    }
+}
+
+// One entry of a translation file.
+struct Entry {
+    QString source;
+    QString translation;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
+};
+
+struct TranslationFile {
+    QString language;
+    QString sourceLanguage;
+    std::vector<Entry> entries;
+    QString error;
+};
+
+TranslationFile readTranslationFile(const QString& path) {
+    TranslationFile file;
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        file.error = input.errorString();
+        return file;
+    }
+    QXmlStreamReader xml(&input);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"TS") {
+            file.language = xml.attributes().value("language").toString();
+            file.sourceLanguage = xml.attributes().value("sourcelanguage").toString();
+        } else if (xml.name() == u"message") {
+            file.entries.emplace_back();
+        } else if (xml.name() == u"source" && !file.entries.empty()) {
+            file.entries.back().source =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.name() == u"translation" && !file.entries.empty()) {
+            file.entries.back().type = xml.attributes().value("type").toString();
+            file.entries.back().translation =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    if (xml.hasError()) {
+        file.error = xml.errorString();
+    }
+    return file;
+}
+
+// Guards against a language that shows empty places or Russian words in the middle of its own:
+// every text marked for translation has a finished translation in every language's file, and a
+// text of several lines keeps its lines. That the files list every marked text is the test
+// translations.upToDate.
+TEST(TranslationFiles, everyMarkedTextHasAFinishedTranslationThatKeepsItsLines) {
+    const QDir folder(KUTYAPIK_SOURCE_DIR "/translations");
+    const QStringList names = folder.entryList({"kutyapik_*.ts"}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const TranslationFile file = readTranslationFile(folder.filePath(name));
+        ASSERT_TRUE(file.error.isEmpty()) << name.toStdString() << ": " << file.error.toStdString();
+        EXPECT_EQ("kutyapik_" + languageOf(file.language) + ".ts", name)
+            << "its language attribute";
+        EXPECT_EQ(languageOf(file.sourceLanguage), kGameLanguage) << name.toStdString();
+        EXPECT_FALSE(file.entries.empty()) << name.toStdString();
+        for (const Entry& entry : file.entries) {
+            const std::string where =
+                name.toStdString() + ": \"" + entry.source.toStdString() + "\"";
+            EXPECT_EQ(entry.type.toStdString(), "") << where;
+            EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
+            EXPECT_EQ(entry.translation.count('\n'), entry.source.count('\n')) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kutyapik

@@ -1,0 +1,221 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>Kutyapik</name>
+    <message>
+        <source>Сложение</source>
+        <extracomment>The addition button: starts the game of adding. The button is 89 pixels wide.</extracomment>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Старт для решения задач по сложению</source>
+        <extracomment>Tooltip of the addition button.</extracomment>
+        <translation>Start the adding game</translation>
+    </message>
+    <message>
+        <source>К номеру Кутяпика прибавить число справа</source>
+        <extracomment>Tooltip of the character&apos;s picture on the line of the sum.</extracomment>
+        <translation>Add the number on the right to Kutyapik&apos;s number</translation>
+    </message>
+    <message>
+        <source>Знак сложения</source>
+        <extracomment>Tooltip of the &quot;+&quot;.</extracomment>
+        <translation>The plus sign</translation>
+    </message>
+    <message>
+        <source>Прибавляемое число; щелкните на нем, если хотите выбрать его!</source>
+        <extracomment>Tooltip of the number to add, which a click changes.</extracomment>
+        <translation>The number to add. Click it to pick another one!</translation>
+    </message>
+    <message>
+        <source>Знак равенства</source>
+        <extracomment>Tooltip of the &quot;=&quot;.</extracomment>
+        <translation>The equals sign</translation>
+    </message>
+    <message>
+        <source>Сумма, полученная сложением номера Кутяпика и числа</source>
+        <extracomment>Tooltip of the red ghost at the end of the line of the sum.</extracomment>
+        <translation>The answer: Kutyapik&apos;s number plus the number</translation>
+    </message>
+    <message>
+        <source>Вычитание</source>
+        <extracomment>The subtraction button: starts the game of taking away. The button is 89 pixels wide.</extracomment>
+        <translation>Take away</translation>
+    </message>
+    <message>
+        <source>Старт для решения задач по вычитанию</source>
+        <extracomment>Tooltip of the subtraction button.</extracomment>
+        <translation>Start the taking-away game</translation>
+    </message>
+    <message>
+        <source>Уменьшаемое число.От номера Кутяпика вычитать число справа</source>
+        <extracomment>Tooltip of the character&apos;s picture on the line of the difference.</extracomment>
+        <translation>Take the number on the right away from Kutyapik&apos;s number</translation>
+    </message>
+    <message>
+        <source>Знак вычитания</source>
+        <extracomment>Tooltip of the &quot;-&quot;.</extracomment>
+        <translation>The minus sign</translation>
+    </message>
+    <message>
+        <source>Вычитаемое число; щелкните на нем, если хотите выбрать его!</source>
+        <extracomment>Tooltip of the number to take away, which a click changes.</extracomment>
+        <translation>The number to take away. Click it to pick another one!</translation>
+    </message>
+    <message>
+        <source>Разность, полученная вычитанием номера Кутяпика и числа</source>
+        <extracomment>Tooltip of the blue ghost at the end of the line of the difference.</extracomment>
+        <translation>The answer: Kutyapik&apos;s number take away the number</translation>
+    </message>
+    <message>
+        <source>Спасено Кутяпиков:</source>
+        <extracomment>Caption over the count of saved characters; at most 140 pixels in small bold letters.</extracomment>
+        <translation>Kutyapiks saved:</translation>
+    </message>
+    <message>
+        <source>Правильный ответ спасает Кутяпика!</source>
+        <extracomment>Tooltip of that caption.</extracomment>
+        <translation>The right answer saves Kutyapik!</translation>
+    </message>
+    <message>
+        <source>Количество спасённых Кутяпиков</source>
+        <extracomment>Tooltip of the count of saved characters.</extracomment>
+        <translation>How many Kutyapiks were saved</translation>
+    </message>
+    <message>
+        <source>Исчезло Кутяпиков:</source>
+        <extracomment>Caption over the count of lost characters; at most 140 pixels in small bold letters.</extracomment>
+        <translation>Kutyapiks lost:</translation>
+    </message>
+    <message>
+        <source>При неправильном ответе Кутяпик уходит в пучину моря! </source>
+        <extracomment>Tooltip of that caption.</extracomment>
+        <translation>A wrong answer sends Kutyapik down to the bottom of the sea!</translation>
+    </message>
+    <message>
+        <source>Количество убежавших Кутяпиков</source>
+        <extracomment>Tooltip of the count of lost characters.</extracomment>
+        <translation>How many Kutyapiks were lost</translation>
+    </message>
+    <message>
+        <source>Падающий кутяпик</source>
+        <extracomment>Tooltip of the picture of the character that falls next.</extracomment>
+        <translation>The Kutyapik that falls next</translation>
+    </message>
+    <message>
+        <source>Добро пожаловать в Каютик!</source>
+        <extracomment>Tooltip of the banner, which opens the maker&apos;s web page.</extracomment>
+        <translation>Welcome to Kutyapik!</translation>
+    </message>
+    <message>
+        <source>Сход с борта программы</source>
+        <extracomment>Tooltip of the exit button (sea horses, bottom right): leaving the ship is leaving the game.</extracomment>
+        <translation>Leave the ship (end the game)</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <extracomment>Tooltip of the about button (sea horses, bottom left).</extracomment>
+        <translation>About the game</translation>
+    </message>
+    <message>
+        <source>2026 Клуб «Каютик»</source>
+        <extracomment>The foot of the window, after the copyright sign: the year and the club that made the game.</extracomment>
+        <translation>2026 The Kutyapik Club</translation>
+    </message>
+    <message>
+        <source>E-mail автора программы: kutyapik@example.org</source>
+        <extracomment>Tooltip of the year and the club.</extracomment>
+        <translation>Write to the maker: kutyapik@example.org</translation>
+    </message>
+    <message>
+        <source>Права защищены</source>
+        <extracomment>The foot of the window, under the copyright line; 97 pixels in small letters, no more.</extracomment>
+        <translation>All rights reserved</translation>
+    </message>
+    <message>
+        <source>Крокодилы тут, привидения!<byte value="xd"/>
+Им Кутяпики на съедение<byte value="xd"/>
+Сыплются<byte value="xd"/>
+На поверхность шарика!<byte value="xd"/>
+Не робей<byte value="xd"/>
+И veved Ivadized!</source>
+        <extracomment>The verse on the field before a game starts, one line a line. Not a word-for-word gloss: a rhyme of its own with the same idea (crocodiles and ghosts wait, the characters fall, be brave) that ends on the game&apos;s cheer, &quot;veved Ivadized!&quot;, as the Russian does.</extracomment>
+        <translation>Crocodiles and ghosts are here,
+Hungry for a snack, oh dear!
+Kutyapiks
+Tumble from the skies!
+Be brave
+And veved Ivadized!</translation>
+    </message>
+    <message>
+        <source>Гром и молния!
+Программа уже на борту!</source>
+        <extracomment>A second copy of the game was started: it says so and ends. The line break stays.</extracomment>
+        <translation>Thunder and lightning!
+The game is already on board!</translation>
+    </message>
+    <message>
+        <source>Игра &quot;Veved Ivadized!&quot;</source>
+        <extracomment>Title of that message; &quot;Veved Ivadized!&quot; is the game&apos;s cheer and stays as it is.</extracomment>
+        <translation>The game &quot;Veved Ivadized!&quot;</translation>
+    </message>
+    <message>
+        <source>Гром и молния!
+Хотите сойти с борта ?</source>
+        <extracomment>The exit button asks whether to leave the game (Yes / No). The line break stays.</extracomment>
+        <translation>Thunder and lightning!
+Do you want to leave the ship?</translation>
+    </message>
+    <message>
+        <source>&quot;Каютик&quot;</source>
+        <extracomment>Title of the about window: the game&apos;s name in quotation marks.</extracomment>
+        <translation>&quot;Kutyapik&quot;</translation>
+    </message>
+    <message>
+        <source>Игра &quot;Спаси Кутяпика&quot;</source>
+        <extracomment>The about window&apos;s first line, large.</extracomment>
+        <translation>The game &quot;Save Kutyapik&quot;</translation>
+    </message>
+    <message>
+        <source>Обучение детей арифметике</source>
+        <extracomment>The about window&apos;s second line.</extracomment>
+        <translation>Sums for young children</translation>
+    </message>
+    <message>
+        <source>Версия 1.5</source>
+        <extracomment>The about window&apos;s third line.</extracomment>
+        <translation>Version 1.5</translation>
+    </message>
+    <message>
+        <source>Игра учит малышей складывать и вычитать числа до двадцати, спасая весёлых Кутяпиков.</source>
+        <extracomment>The about window&apos;s sentence on what the game is for; two lines of 300 pixels at most.</extracomment>
+        <translation>Little ones learn to add and take away numbers up to twenty by saving the jolly Kutyapiks.</translation>
+    </message>
+    <message>
+        <source>Автор программы Боцман Кит</source>
+        <extracomment>The about window&apos;s author line; 176 pixels at most. &quot;Боцман Кит&quot; is the author&apos;s name.</extracomment>
+        <translation>Made by Bosun Whale</translation>
+    </message>
+    <message>
+        <source>Ок</source>
+        <extracomment>The about window&apos;s only button, which puts the window away.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QtMessageBox</name>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
