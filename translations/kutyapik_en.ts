@@ -101,7 +101,7 @@
     <message>
         <source>Падающий кутяпик</source>
         <extracomment>Tooltip of the picture of the character that falls next.</extracomment>
-        <translation>The Kutyapik that falls next</translation>
+        <translation>The falling Kutyapik</translation>
     </message>
     <message>
         <source>Добро пожаловать в Каютик!</source>
