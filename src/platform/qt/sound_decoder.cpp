@@ -2,6 +2,7 @@
 
 #include <mpg123.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -170,11 +171,12 @@ std::variant<PlainWave, std::string> decodedMp3(std::string_view bytes, const So
     for (std::size_t i = 0; i < rateCount; ++i) {
         mpg123_format(decoder.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     }
-    if (mpg123_open_feed(decoder.get()) != MPG123_OK ||
-        mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size()) != MPG123_OK) {
+    if (mpg123_open_feed(decoder.get()) != MPG123_OK) {
         return cannotDecode(mpg123_strerror(decoder.get()));
     }
+    // Fed a piece at a time, so the decoder never holds a copy of the whole file.
+    constexpr std::size_t kFeedBytes = 64 * 1024;
+    std::size_t fed = 0;
 
     std::optional<WaveFormat> format;
     std::size_t mostBytes = 0;
@@ -209,6 +211,16 @@ std::variant<PlainWave, std::string> decodedMp3(std::string_view bytes, const So
                        std::to_string(bounds.longest.count()) + " s a sound may last";
             }
             samples.append(reinterpret_cast<const char*>(block), got);
+        }
+        if (result == MPG123_NEED_MORE && fed < bytes.size()) {
+            const std::size_t piece = std::min(kFeedBytes, bytes.size() - fed);
+            if (mpg123_feed(decoder.get(),
+                            reinterpret_cast<const unsigned char*>(bytes.data()) + fed,
+                            piece) != MPG123_OK) {
+                return cannotDecode(mpg123_strerror(decoder.get()));
+            }
+            fed += piece;
+            continue;
         }
         if (result == MPG123_NEED_MORE || result == MPG123_DONE) {
             break;
