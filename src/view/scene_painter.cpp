@@ -24,12 +24,15 @@ int toPixels(float twips) {
 }
 
 QFont qtFont(const Font& font) {
-    // The classic Windows faces have metric twins (Liberation) or close cousins (DejaVu) here.
+    // The classic Windows faces have metric twins here (Liberation), with close cousins (DejaVu)
+    // behind them. The labels of the side panel are boxes sized for the design font, which
+    // Liberation Sans matches to the pixel; DejaVu Sans is a fifth wider and runs the sums
+    // together.
     QFont qt;
     if (font.family == "Times New Roman") {
         qt.setFamilies({"Liberation Serif", "DejaVu Serif"});
     } else {
-        qt.setFamilies({"DejaVu Sans", "Liberation Sans"});
+        qt.setFamilies({"Liberation Sans", "DejaVu Sans"});
     }
     qt.setPixelSize(static_cast<int>(std::lround(font.pointSize * 96.0f / 72.0f)));
     qt.setBold(font.bold);
@@ -60,6 +63,13 @@ void fitLabelToCaption(Label& label) {
     label.height = static_cast<float>(bounds.height()) * kTwipsPerPixel;
 }
 
+void drawCaption(QPainter& painter, const Label& label) {
+    painter.setFont(qtFont(label.font));
+    painter.setPen(QColor(label.foreColor.red, label.foreColor.green, label.foreColor.blue));
+    painter.drawText(pixelRect(label), kTextFlags | (label.wordWrap ? Qt::TextWordWrap : 0),
+                     qtText(label.caption));
+}
+
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio) {
     if (!object.visible) {
@@ -82,13 +92,9 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
             if (!label.transparent) {
                 painter.fillRect(box, Qt::white);
             }
-            painter.setFont(qtFont(label.font));
-            painter.setPen(
-                QColor(label.foreColor.red, label.foreColor.green, label.foreColor.blue));
             painter.save();
             painter.setClipRect(box, Qt::IntersectClip);
-            painter.drawText(box, kTextFlags | (label.wordWrap ? Qt::TextWordWrap : 0),
-                             qtText(label.caption));
+            drawCaption(painter, label);
             painter.restore();
             break;
         }

@@ -26,6 +26,10 @@ QRect pixelRect(const SceneObject& object);
 // Gives a growing label the size of its caption (a wrapping one grows in height only).
 void fitLabelToCaption(Label& label);
 
+// Draws a label's caption where its box puts it, in its font and colour, without clipping it to
+// the box (paintObject clips it).
+void drawCaption(QPainter& painter, const Label& label);
+
 // Draws `object` unless hidden; `painter` is in the container's pixel coordinates.
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio);
