@@ -5,6 +5,7 @@
 #include "game_view.h"
 #include "recording_services.h"
 #include "scene_painter.h"
+#include "spoken_language.h"
 
 namespace kutyapik {
 namespace {
@@ -21,7 +22,8 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-class CaptionFit : public ::testing::Test, protected GameFixture {
+// The window in each language the game speaks: its words change, the sums do not.
+class CaptionFit : public ::testing::TestWithParam<QString> {
 protected:
     CaptionFit() {
         window.Form_Load();
@@ -50,6 +52,9 @@ protected:
         return joined(all);
     }
 
+    SpokenLanguage language{GetParam()};
+    GameFixture game;
+    GameWindow& window = game.window;
     PictureCatalog pictures;
     GameView view{window, pictures};
     TimerQueue designClock;
@@ -60,7 +65,7 @@ protected:
 // the "=") or into the ghosts beside them (an "=" wider than its box): the stand-in for the
 // designed font must keep every number play can show, and the signs, to the boxes the window was
 // designed with.
-TEST_F(CaptionFit, everyCaptionKeepsToItsBoxForEveryNumberToAddOrSubtract) {
+TEST_P(CaptionFit, everyCaptionKeepsToItsBoxForEveryNumberToAddOrSubtract) {
     EXPECT_EQ(faults(), "") << "at start";
     for (int click = 1; click <= 10; ++click) {
         window.Label3_Click();
@@ -71,6 +76,11 @@ TEST_F(CaptionFit, everyCaptionKeepsToItsBoxForEveryNumberToAddOrSubtract) {
         EXPECT_EQ(faults(), "") << "subtracting " << window.Label13.caption;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, CaptionFit, ::testing::ValuesIn(spokenLanguages()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 }  // namespace
 }  // namespace kutyapik
