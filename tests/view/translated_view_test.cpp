@@ -7,6 +7,7 @@
 
 #include "about_scene.h"
 #include "about_view.h"
+#include "caption_ink.h"
 #include "game_texts.h"
 #include "game_view.h"
 #include "lifebuoy_icon.h"
@@ -135,15 +136,46 @@ std::string nameOf(const ::testing::TestParamInfo<QString>& info) {
 INSTANTIATE_TEST_SUITE_P(TranslatedView, InEveryLanguage, ::testing::ValuesIn(spokenLanguages()),
                          nameOf);
 
-std::string describe(const QRect& r) {
-    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " +
-           std::to_string(r.width()) + "x" + std::to_string(r.height());
+using testing::captionInk;
+using testing::captionLayoutFaults;
+using testing::describe;
+using testing::inksTouch;
+using testing::labelsOf;
+
+// How closely a container's captions are held: every caption's ink inside its own box, or, where
+// italic captions lean a pixel left of the boxes they were designed in (the verse and the about
+// window's title, in every language), inside the container.
+enum class InkHeldTo { Box, Container };
+
+// One line for each caption whose ink leaves `area` and for each two captions whose inks touch.
+std::vector<std::string> inkFaultsWithin(const DrawingOrder& order, const QRect& area) {
+    std::vector<testing::Ink> inks;
+    for (const Label* label : labelsOf(order)) {
+        if (label->visible) {
+            inks.push_back(captionInk(*label));
+        }
+    }
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        if (!inks[i].bounds.isEmpty() && !area.contains(inks[i].bounds)) {
+            faults.push_back(inks[i].what + " inks " + describe(inks[i].bounds) + " outside " +
+                             describe(area));
+        }
+        for (std::size_t j = i + 1; j < inks.size(); ++j) {
+            if (inksTouch(inks[i], inks[j])) {
+                faults.push_back(inks[i].what + " and " + inks[j].what + " run into each other");
+            }
+        }
+    }
+    return faults;
 }
 
-// One line for each visible label that leaves `area` (its container's client area, pixels), and
-// for each fixed-size label whose words do not fit its box.
-std::vector<std::string> labelsOutside(const DrawingOrder& order, const QRect& area) {
-    std::vector<std::string> faults;
+// One line for each visible label that leaves `area` (its container's client area, pixels), for
+// each fixed-size label whose words do not fit its box, for each label whose ink leaves where it
+// is held and for each two labels whose inks run into each other.
+std::vector<std::string> labelFaults(const DrawingOrder& order, const QRect& area, InkHeldTo held) {
+    std::vector<std::string> faults = held == InkHeldTo::Box ? captionLayoutFaults(labelsOf(order))
+                                                             : inkFaultsWithin(order, area);
     for (const SceneObject* object : order.backToFront()) {
         if (object->kind != SceneObject::Kind::Label || !object->visible) {
             continue;
@@ -192,7 +224,8 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // Guards against words that grow in translation past the window's edge, out of a fixed label
-// or a button: the counters' captions, the verse, the footer, the mode buttons.
+// or a button, or into each other: the counters' captions, the verse, the footer, the mode
+// buttons.
 TEST_P(InEveryLanguage, theGameWindowsWordsStayInsideTheWindowAndTheirBoxes) {
     GameFixture game;
     PictureCatalog pictures;
@@ -203,8 +236,8 @@ TEST_P(InEveryLanguage, theGameWindowsWordsStayInsideTheWindowAndTheirBoxes) {
     const int border = game.window.Picture1.borderPx;
     const QRect field(0, 0, toPixels(game.window.Picture1.width) - 2 * border,
                       toPixels(game.window.Picture1.height) - 2 * border);
-    EXPECT_EQ(joined(labelsOutside(game.window.windowOrder, client)), "");
-    EXPECT_EQ(joined(labelsOutside(game.window.Picture1.order, field)), "");
+    EXPECT_EQ(joined(labelFaults(game.window.windowOrder, client, InkHeldTo::Box)), "");
+    EXPECT_EQ(joined(labelFaults(game.window.Picture1.order, field, InkHeldTo::Container)), "");
     EXPECT_EQ(joined(buttonsCut(view)), "");
 }
 
@@ -213,7 +246,7 @@ TEST_P(InEveryLanguage, theAboutWindowsWordsStayInsideTheWindowAndTheirBoxes) {
     ASSERT_NE(open.view, nullptr);
     const AboutWindow& about = *open.reference.window();
     const QRect client(0, 0, toPixels(about.clientWidth), toPixels(about.clientHeight));
-    EXPECT_EQ(joined(labelsOutside(about.order, client)), "");
+    EXPECT_EQ(joined(labelFaults(about.order, client, InkHeldTo::Container)), "");
     EXPECT_EQ(joined(buttonsCut(*open.view)), "");
 }
 
