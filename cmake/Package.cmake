@@ -22,11 +22,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUTYAPIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the program links come from dpkg-shlibdeps. Debian's Qt GUI package already holds
-# the X11 platform plugin and the GIF reader; the fonts the window draws its texts in are not
-# linked, so they are named here.
+# The libraries the program links come from dpkg-shlibdeps (Qt Charts and Qt SQL among them).
+# Debian's Qt GUI package already holds the X11 platform plugin and the GIF reader; the fonts the
+# window draws its texts in and the SQLite driver plugin the record is kept with are not linked,
+# so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql6-sqlite")
 
 # Read by cpack before it packs: it refuses builds that would not work once installed.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)

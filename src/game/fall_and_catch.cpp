@@ -4,6 +4,8 @@
 
 #include "game_window.h"
 
+#include <cmath>
+
 namespace kutyapik {
 
 namespace {
@@ -58,20 +60,16 @@ void GameWindow::fallAndCatch(const GameMode& mode) {
     if (const auto number = characterNumberShown()) {
         pieceIndex = *number;
     }
-    if (const auto operand = integerFromText(mode.operandLabel.caption)) {
-        if (const auto answer = checkedSum(pieceIndex, mode.operandSign * *operand)) {
-            ghostIndex = *answer;
-        }
-    }
-    // In play only a subtrahend raised above the falling character's number trips this. An
-    // addition answer is never negative, so one guard serves both modes and keeps every index
-    // inside Image4.
-    if (ghostIndex < 0 || ghostIndex > mode.highestAnswer) {
-        ghostIndex = 0;
+    if (const auto answer = rightGhost(mode, pieceIndex)) {
+        ghostIndex = *answer;
     }
     showGhostRowOf(ghostIndex);
 
     Sprite& character = currentCharacter();
+    flights_.judged(factsOf(mode).operand, ghostIndex);
+    if (ghost0.top + ghost0.height / 2 < character.top) {
+        flights_.passedGhostRow(ghostUnder(character));
+    }
     Sprite& target = Image4(ghostIndex);
     Picture1.order.bringToFront(Image1);
     Picture1.order.sendToBack(target);
@@ -89,7 +87,42 @@ void GameWindow::fallAndCatch(const GameMode& mode) {
     if (Image1.top - kLostAbove <= character.top) {
         mode.lossTimer.setEnabled(true);
         mode.fallTimer.setEnabled(false);
+        flights_.reachedTheSea();
     }
+}
+
+std::optional<Integer> GameWindow::rightGhost(const GameMode& mode, Integer number) const {
+    const auto operand = integerFromText(mode.operandLabel.caption);
+    if (!operand) {
+        return std::nullopt;
+    }
+    const auto answer = checkedSum(number, mode.operandSign * *operand);
+    if (!answer) {
+        return std::nullopt;
+    }
+    // In play only a subtrahend raised above the falling character's number trips this. An
+    // addition answer is never negative, so one guard serves both modes and keeps every index
+    // inside Image4.
+    if (*answer < 0 || *answer > mode.highestAnswer) {
+        return Integer{0};
+    }
+    return answer;
+}
+
+std::optional<int> GameWindow::ghostUnder(const Sprite& character) const {
+    const float middle = character.left + character.width / 2;
+    std::optional<int> nearest;
+    float nearestDistance = 0;
+    for (int n = 0; n < Image4.count(); ++n) {
+        const Sprite& ghost = Image4(n);
+        const float distance = std::abs(ghost.left + ghost.width / 2 - middle);
+        const bool overlaps = distance < (ghost.width + character.width) / 2;
+        if (ghost.visible && overlaps && (!nearest || distance < nearestDistance)) {
+            nearest = n;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void GameWindow::showGhostRowOf(int ghost) {
@@ -110,6 +143,7 @@ void GameWindow::saveCharacter(const GameMode& mode, Sprite& character) {
     character.top = Image6.top + kSeatDown;
     character.left = Image6.left + kSeatRight;
     mode.boatTimer.setEnabled(true);
+    flights_.saved(factsOf(mode), clock_.now());
     tryAdd(savedCount, 1);  // at 32767 the count stays there and the label shows it again
     Label7.caption = decimalText(savedCount);
 }

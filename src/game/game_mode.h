@@ -5,6 +5,7 @@
 // called with its mode.
 
 #include "integer.h"
+#include "record_of_play.h"
 #include "scene_objects.h"
 #include "timer_queue.h"
 
@@ -13,6 +14,7 @@ namespace kutyapik {
 class GameWindow;
 
 struct GameMode {
+    PlayMode kind;
     Timer& planeTimer;  // 400 ms: flight, release, mid-flight drop; enabled = the mode runs
     Timer& fallTimer;   // 20 ms: fall and catch
     Timer& boatTimer;   // 100 ms: the rescue voyage

@@ -20,7 +20,9 @@ constexpr const char* kWelcomeVerse =
 GameWindow::GameWindow(TimerQueue& clock, GameServices services)
     : GameScene(clock),
       services_(services),
-      additionMode_{.planeTimer = Timer1,
+      clock_(clock),
+      additionMode_{.kind = PlayMode::Addition,
+                    .planeTimer = Timer1,
                     .fallTimer = Timer2,
                     .boatTimer = Timer3,
                     .lossTimer = Timer6,
@@ -30,7 +32,8 @@ GameWindow::GameWindow(TimerQueue& clock, GameServices services)
                     .playSaveSound = &GameWindow::playAdditionSaveSound,
                     .drawAtNewPass = &GameWindow::drawZeroToNine,
                     .drawForMidFlightDrop = &GameWindow::drawOneToNineUnderThePlane},
-      subtractionMode_{.planeTimer = Timer7,
+      subtractionMode_{.kind = PlayMode::Subtraction,
+                       .planeTimer = Timer7,
                        .fallTimer = Timer8,
                        .boatTimer = Timer9,
                        .lossTimer = Timer12,
@@ -181,6 +184,7 @@ void GameWindow::Command1_Click() {
     Image5(pieceIndex).top = kParkingTop;
     Image6.visible = false;
     Image7.visible = false;
+    followModeStart(additionMode_);
 }
 
 void GameWindow::Command2_Click() {
@@ -201,6 +205,29 @@ void GameWindow::Command2_Click() {
     Image23.setPicture(Image5(pieceIndex).picture);
     Image5(pieceIndex).top = kParkingTop;
     Image5(pieceIndex).left = kParkingLeft;
+    followModeStart(subtractionMode_);
+}
+
+// A mode button takes the place of the falling character, unless that one already lies in the
+// sea and its loss timer, which the button leaves running, will count it. A fall timer the button
+// leaves running carries the newly drawn character down at once.
+void GameWindow::followModeStart(const GameMode& started) {
+    const bool lossStillCounted = flights_.sinking() && flights_.followedMode() == started.kind;
+    if (!lossStillCounted) {
+        flights_.replaced(clock_.now());
+    }
+    if (started.fallTimer.enabled() && !flights_.following()) {
+        flights_.begin(factsOf(started), currentCharacter().visible, clock_.now());
+    }
+}
+
+CharacterFacts GameWindow::factsOf(const GameMode& mode) const {
+    return CharacterFacts{
+        .mode = mode.kind,
+        .number = pieceIndex,
+        .operand = integerFromText(mode.operandLabel.caption).value_or(0),
+        .answer = rightGhost(mode, pieceIndex).value_or(ghostIndex),
+    };
 }
 
 }  // namespace kutyapik

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "flight_recorder.h"
 #include "game_mode.h"
 #include "game_scene.h"
 #include "integer.h"
@@ -34,6 +35,10 @@ struct GameServices {
 class GameWindow : public GameScene {
 public:
     GameWindow(TimerQueue& clock, GameServices services);
+
+    // From now on every character that falls ends as one row in `record`. Without a call the
+    // game keeps no record.
+    void recordPlayTo(RecordOfPlay& record) { flights_.recordTo(record); }
 
     // Start-up and the mode buttons.
     void Form_Load();
@@ -129,12 +134,24 @@ private:
     void steer(const GameMode& mode, int keyCode);
     void raiseOperand(Integer& operand, Label& operandLabel, Integer highest);
 
+    // The ghost with the right answer for character `number`, the range guard applied; nothing
+    // when the operand's caption is not a number.
+    std::optional<Integer> rightGhost(const GameMode& mode, Integer number) const;
+    // The shown ghost nearest below the character's middle, if the two overlap sideways.
+    std::optional<int> ghostUnder(const Sprite& character) const;
+    // The current character and its judgement, for the record of play.
+    CharacterFacts factsOf(const GameMode& mode) const;
+    // What a mode button did to the followed fall, after its steps: `started` is its mode.
+    void followModeStart(const GameMode& started);
+
     // The rules that tell the modes apart.
     void playAdditionSaveSound();
     void playSubtractionSaveSound();
     void drawZeroToNine();
     void drawOneToNineUnderThePlane();
 
+    TimerQueue& clock_;
+    FlightRecorder flights_;
     const GameMode additionMode_;
     const GameMode subtractionMode_;
 };

@@ -38,6 +38,7 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
         return;
     }
 
+    bool moved = true;
     switch (keyCode) {
         case keys::kRight:
             character.left = character.left + kSteeringStep;
@@ -58,7 +59,11 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
             break;
         }
         default:
+            moved = false;
             break;
+    }
+    if (moved) {
+        flights_.steered();
     }
     // Every accepted key, arrow or not, gives the child one full fall interval from now. The forms
     // runtime restarted a timer's countdown whenever Enabled was set to true; our timers keep

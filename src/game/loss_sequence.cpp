@@ -23,6 +23,7 @@ void GameWindow::loseCharacter(const GameMode& mode) {
     Image7.visible = true;
     Image7.left = character.left - character.width / 2;
 
+    flights_.lost(factsOf(mode), clock_.now());
     tryAdd(lostCount, 1);  // at 32767 the count stays there, as the saved count does
     Label9.caption = decimalText(lostCount);
     Image3.visible = true;

@@ -45,6 +45,10 @@ void GameWindow::flyPlane(const GameMode& mode) {
 // The fall timer is left running: a character still falling goes on falling, now as the newly
 // drawn (hidden) one.
 void GameWindow::startNewPass(const GameMode& mode) {
+    // A character in the sea is still counted as lost by its loss timer.
+    if (!flights_.sinking()) {
+        flights_.replaced(clock_.now());
+    }
     Image7.visible = false;
     currentCharacter().visible = false;
     Image2.left = 0 - Image2.width - kPutBackGap;
@@ -63,6 +67,9 @@ void GameWindow::startNewPass(const GameMode& mode) {
     tryAdd(planeSpeed, planeStep);
     Image2.left = Image2.left + planeSpeed;
     fallStep = kFallStep;
+    if (mode.fallTimer.enabled() && !flights_.following()) {
+        flights_.begin(factsOf(mode), next.visible, clock_.now());
+    }
 }
 
 // Repeated on every tick the plane spends in the window; only the first one changes anything.
@@ -77,6 +84,11 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
         fallStep = kFallStep;
         character.visible = true;
         mode.fallTimer.setEnabled(true);
+        if (flights_.following()) {
+            flights_.shown();
+        } else {
+            flights_.begin(factsOf(mode), true, clock_.now());
+        }
     }
 }
 
@@ -98,6 +110,7 @@ void GameWindow::dropFromUnderThePlane(const GameMode& mode) {
     // It hangs under the plane's left edge; the fall takes it over from pieceTop 0.
     next.left = Image2.left;
     mode.fallTimer.setEnabled(true);
+    flights_.begin(factsOf(mode), true, clock_.now());
 }
 
 }  // namespace kutyapik

@@ -48,7 +48,8 @@ done
 
 # The names in Depends, without versions and with each alternative.
 depends=$(field Depends | tr ',|' '\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 \
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6sql6 libqt6charts6 \
+    libqt6sql6-sqlite libsdl2-mixer-2.0-0 \
     fonts-liberation fonts-dejavu-core; do
     grep -qx "$needed" <<<"$depends" ||
         fail "the package does not depend on $needed: $(field Depends)"

@@ -55,11 +55,24 @@ appstreamcli validate --no-net --strict --override="$latin_case_only" "$metainfo
 # The tree as a whole: the metadata's launchable entry and icon exist under the prefix.
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree failed"
 
-key() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of the main group, or of GROUP when given ("Desktop Action report").
+key() {
+    local group=${2:-Desktop Entry}
+    awk -v group="[$group]" -v key="$1" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$desktop"
+}
 [[ $(key Icon) == "$id" ]] || fail "the menu entry's Icon is '$(key Icon)', not the icon's name $id"
 [[ $(key Exec) == kutyapik ]] || fail "the menu entry starts '$(key Exec)', not kutyapik"
-[[ $(key Name) == "Каютик" && $(key 'Name\[en\]') == Kutyapik ]] ||
-    fail "the menu entry is named '$(key Name)' / '$(key 'Name\[en\]')'"
+[[ $(key Name) == "Каютик" && $(key 'Name[en]') == Kutyapik ]] ||
+    fail "the menu entry is named '$(key Name)' / '$(key 'Name[en]')'"
+# The desktop's action for parents: the report window alone.
+[[ $(key Actions) == "report;" ]] || fail "the menu entry's actions are '$(key Actions)'"
+[[ $(key Exec "Desktop Action report") == "kutyapik --report" ]] ||
+    fail "the report action starts '$(key Exec "Desktop Action report")'"
+[[ $(key Name "Desktop Action report") == "Успехи" &&
+    $(key 'Name[en]' "Desktop Action report") == Progress ]] ||
+    fail "the report action is named '$(key Name "Desktop Action report")'"
 for category in Education Game KidsGame Math; do
     [[ ";$(key Categories)" == *";$category;"* ]] || fail "the menu entry is not in $category"
 done

@@ -1,0 +1,56 @@
+#pragma once
+
+// The record of play on disk: one SQLite file, through Qt SQL's SQLite driver, in write-ahead-log
+// mode. A store is used by one thread only, the one that opened it: Qt SQL connections do not
+// move between threads.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "record_of_play.h"
+
+namespace kutyapik {
+
+struct StoreProblem {
+    // A lasting problem stays for the whole run (the file is no database, is made by a newer
+    // game, cannot be written); a passing one may clear (the file is locked, the disk is full).
+    bool lasting = false;
+    std::string text;
+};
+
+class RecordStore {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit RecordStore(QString path);
+    ~RecordStore();
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+
+    // Opens the file. Writing, it makes the folder and the file when they are missing and brings
+    // an older layout up to date; reading, it needs the file in this version's layout. A path
+    // that is a link, a folder or anything but a plain file is refused, never opened. Waits at
+    // most `busyMs` for another program's lock.
+    std::optional<StoreProblem> open(Access access, int busyMs = 1000);
+    bool isOpen() const { return open_; }
+
+    // Adds one row, committed when this returns without a problem. `endedAtUtcMs`: milliseconds
+    // since 1970, UTC.
+    std::optional<StoreProblem> add(const CharacterRow& row, std::int64_t endedAtUtcMs);
+
+    QSqlDatabase database() const;
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    QString connection_;
+    bool open_ = false;
+};
+
+// The day `utcMs` falls on in the machine's time zone, as days since 1970-01-01.
+std::int64_t localDayOf(std::int64_t utcMs);
+
+}  // namespace kutyapik

@@ -1,0 +1,160 @@
+#include "record_writer.h"
+
+#include <QFileInfo>
+#include <utility>
+
+#include "record_store.h"
+
+namespace kutyapik {
+
+struct RecordWriter::Shared {
+    struct Pending {
+        CharacterRow row;
+        std::int64_t endedAtUtcMs;
+    };
+
+    QString path;
+    ProblemReport& problems;
+    Options options;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable finished;
+    std::deque<Pending> queue;
+    bool stopping = false;
+    bool done = false;
+    std::optional<std::string> problem;
+    bool gaveUp = false;
+
+    Shared(QString path, ProblemReport& problems, Options options)
+        : path(std::move(path)), problems(problems), options(std::move(options)) {}
+
+    std::string subject() const {
+        return "record " + QFileInfo(path).absoluteFilePath().toStdString();
+    }
+
+    void say(const StoreProblem& found) {
+        problems.report(subject(), found.text + (found.lasting ? "; playing on without a record"
+                                                               : "; will try again"));
+        const std::lock_guard lock(mutex);
+        problem = found.text;
+        gaveUp = gaveUp || found.lasting;
+    }
+
+    void allWell() {
+        problems.resolved(subject());
+        const std::lock_guard lock(mutex);
+        problem.reset();
+    }
+
+    // The thread's whole life: open, then write what comes until asked to stop.
+    void run() {
+        std::unique_ptr<RecordStore> store;
+        bool givenUp = false;
+        std::int64_t committed = 0;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            if (!givenUp && (!store || !store->isOpen())) {
+                lock.unlock();
+                store = std::make_unique<RecordStore>(path);
+                const auto problem = store->open(RecordStore::Access::ReadWrite);
+                if (problem) {
+                    say(*problem);
+                    givenUp = problem->lasting;
+                    store.reset();
+                }
+                lock.lock();
+            }
+            while (store && !queue.empty()) {
+                const Pending next = queue.front();
+                lock.unlock();
+                const auto problem = store->add(next.row, next.endedAtUtcMs);
+                if (problem) {
+                    say(*problem);
+                    if (problem->lasting) {
+                        givenUp = true;
+                        store.reset();
+                    }
+                    lock.lock();
+                    break;
+                }
+                if (problemWasSaid()) {
+                    allWell();
+                }
+                ++committed;
+                if (options.committed) {
+                    options.committed(committed);
+                }
+                lock.lock();
+                queue.pop_front();
+            }
+            if (givenUp) {
+                queue.clear();
+            }
+            if (stopping && (queue.empty() || !store)) {
+                break;
+            }
+            if (queue.empty() || givenUp) {
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+            } else {
+                // A passing problem: the rows wait, and so does the writer, unless told to stop.
+                wake.wait_for(lock, options.retryAfter, [this] { return stopping; });
+                if (stopping) {
+                    break;
+                }
+            }
+        }
+        lock.unlock();
+        store.reset();
+        lock.lock();
+        done = true;
+        finished.notify_all();
+    }
+
+    bool problemWasSaid() {
+        const std::lock_guard lock(mutex);
+        return problem.has_value();
+    }
+};
+
+RecordWriter::RecordWriter(QString path, ProblemReport& problems, Options options)
+    : shared_(std::make_shared<Shared>(std::move(path), problems, options)),
+      utcNow_(std::move(options.utcNow)) {
+    thread_ = std::thread([shared = shared_] { shared->run(); });
+}
+
+RecordWriter::~RecordWriter() {
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->wake.notify_all();
+    const bool done =
+        shared_->finished.wait_for(lock, finishWithin, [this] { return shared_->done; });
+    lock.unlock();
+    if (done) {
+        thread_.join();
+    } else {
+        thread_.detach();  // it holds its own share of the state
+    }
+}
+
+void RecordWriter::add(const CharacterRow& row) {
+    const std::int64_t now = utcNow_ ? utcNow_() : 0;
+    const std::lock_guard lock(shared_->mutex);
+    if (shared_->queue.size() >= shared_->options.mostWaiting) {
+        shared_->queue.pop_front();
+    }
+    shared_->queue.push_back({row, now});
+    shared_->wake.notify_one();
+}
+
+bool RecordWriter::givenUp() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->gaveUp;
+}
+
+std::optional<std::string> RecordWriter::problem() const {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->problem;
+}
+
+}  // namespace kutyapik

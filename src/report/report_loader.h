@@ -1,0 +1,38 @@
+#pragma once
+
+// Reads the progress report on a thread of its own and hands it to the window's thread. The
+// window never waits for the disk; a read still running when the window or the program goes
+// away is left to finish on its own, and its result is dropped.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include "progress_report.h"
+
+namespace kutyapik {
+
+class ReportLoader {
+public:
+    // `receiver` lives on the window's thread; `done` runs there, unless `receiver` is gone.
+    explicit ReportLoader(QObject& receiver);
+    ~ReportLoader();
+    ReportLoader(const ReportLoader&) = delete;
+    ReportLoader& operator=(const ReportLoader&) = delete;
+
+    // Starts reading; the result of an earlier read still under way is dropped.
+    void load(QString path, ReportSpan span, std::int64_t today,
+              std::function<void(const ProgressReport&)> done);
+
+private:
+    struct Mailbox {
+        std::mutex mutex;
+        QObject* receiver = nullptr;
+        int latest = 0;
+    };
+    std::shared_ptr<Mailbox> mailbox_;
+};
+
+}  // namespace kutyapik

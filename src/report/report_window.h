@@ -1,0 +1,66 @@
+#pragma once
+
+// The parent's report: a window of its own beside the game, for a span of days chosen with four
+// buttons. It shows saved and lost characters per day as a bar chart, the sums the child misses
+// most with the answer the child gives most often, the sums never missed, and how each operand
+// went; an empty record shows a sentence instead, an unreadable one says why.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "progress_report.h"
+
+class QButtonGroup;
+class QLabel;
+class QStackedWidget;
+
+class QChartView;
+
+namespace kutyapik {
+
+class ReportLoader;
+
+class ReportWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // `today`: the day the report counts back from, days since 1970-01-01 on the player's
+    // calendar. Reads `recordPath` on a thread of its own whenever a span is chosen.
+    ReportWindow(QString recordPath, std::function<std::int64_t()> today,
+                 QWidget* parent = nullptr);
+    ~ReportWindow() override;
+
+    // Reads the chosen span afresh; the window shows "loading" until the report is in.
+    void refresh();
+    // Shows `report` as read for `span`.
+    void present(const ProgressReport& report, ReportSpan span);
+
+    ReportSpan span() const;
+    void chooseSpan(ReportSpan span);
+
+    // "7 + 6 = 13", "13 − 6 = 7".
+    static QString sumText(const SumTally& sum);
+    // "7 + 6 = 13 — мимо 5 раз из 8, чаще всего на 12".
+    static QString missedText(const SumTally& sum);
+
+    // Called after every report shown, for tests and the benchmark.
+    std::function<void()> afterPresent;
+
+private:
+    void buildChart(const ProgressReport& report, ReportSpan span);
+
+    QString recordPath_;
+    std::function<std::int64_t()> today_;
+    ReportLoader* loader_ = nullptr;
+    QButtonGroup* spans_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLabel* totals_ = nullptr;
+    QChartView* chart_ = nullptr;
+    QLabel* mostMissed_ = nullptr;
+    QLabel* neverMissed_ = nullptr;
+    QLabel* operands_ = nullptr;
+};
+
+}  // namespace kutyapik

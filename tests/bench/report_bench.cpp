@@ -1,0 +1,92 @@
+// How long the parent waits for the report, on a record of a year of daily play (about 500,000
+// characters, made by tools/make-record-fixture): reading each span, and reading everything and
+// showing it in the window. Beside them, for scale, a plain scan of the same file that counts its
+// rows: what any question about every row costs at the least. Run by hand from a Release build:
+//
+//     tools/make-record-fixture /tmp/year.sqlite
+//     QT_QPA_PLATFORM=offscreen KUTYAPIK_RECORD=/tmp/year.sqlite ./kutyapik_report_bench
+//
+// tests/bench/report-open does both and prints the figures against the 300 ms target.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <cstdlib>
+
+#include "offscreen_platform.h"
+#include "progress_report.h"
+#include "record_store.h"
+#include "report_window.h"
+
+namespace kutyapik {
+namespace {
+
+QString recordPath() {
+    return QString::fromLocal8Bit(qgetenv("KUTYAPIK_RECORD"));
+}
+
+std::int64_t today() {
+    return localDayOf(QDateTime::currentMSecsSinceEpoch());
+}
+
+void scanEveryRow(benchmark::State& state) {
+    RecordStore store(recordPath());
+    if (const auto problem = store.open(RecordStore::Access::ReadOnly)) {
+        state.SkipWithError(problem->text.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        QSqlQuery query(store.database());
+        query.exec(QStringLiteral("SELECT COUNT(*), SUM(flight_ms) FROM characters"));
+        query.next();
+        benchmark::DoNotOptimize(query.value(0).toLongLong());
+    }
+}
+BENCHMARK(scanEveryRow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void readReport(benchmark::State& state) {
+    const auto span = static_cast<ReportSpan>(state.range(0));
+    for (auto _ : state) {
+        const ProgressReport report = readProgressReport(recordPath(), span, today());
+        if (!report.problem.isEmpty()) {
+            state.SkipWithError(report.problem.toStdString().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(report.days.size());
+    }
+}
+BENCHMARK(readReport)
+    ->ArgName("span")
+    ->Arg(static_cast<int>(ReportSpan::Today))
+    ->Arg(static_cast<int>(ReportSpan::SevenDays))
+    ->Arg(static_cast<int>(ReportSpan::ThirtyDays))
+    ->Arg(static_cast<int>(ReportSpan::Everything))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From the parent's key press to the whole year on the screen: a new window, the record read,
+// the report shown and painted once.
+void openWholeYear(benchmark::State& state) {
+    for (auto _ : state) {
+        ReportWindow window(recordPath(), today);
+        const ProgressReport report =
+            readProgressReport(recordPath(), ReportSpan::Everything, today());
+        window.present(report, ReportSpan::Everything);
+        benchmark::DoNotOptimize(window.grab().size());
+    }
+}
+BENCHMARK(openWholeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace kutyapik
+
+int main(int argc, char** argv) {
+    kutyapik::testing::preferOffscreenPlatform();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,273 @@
+// The record file: made where it is missing, brought up from the first layout, refused when it
+// is no file of ours, and written through the writer's thread with every row committed.
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "kept_rows.h"
+#include "problem_report.h"
+#include "record_store.h"
+#include "record_writer.h"
+#include "temp_folder.h"
+
+namespace kutyapik {
+namespace {
+
+using testing::TempFolder;
+
+QString qPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+// A plain SQLite connection of the test's own, beside the store's.
+class Peek {
+public:
+    explicit Peek(const QString& path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+    }
+    ~Peek() {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QVariant value(const QString& sql) const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        if (!query.exec(sql) || !query.next()) {
+            return {};
+        }
+        return query.value(0);
+    }
+    bool exec(const QString& sql) const {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        return query.exec(sql);
+    }
+
+private:
+    QString name_ = QStringLiteral("peek");
+};
+
+CharacterRow sampleRow() {
+    CharacterRow row;
+    row.mode = PlayMode::Subtraction;
+    row.operand = 6;
+    row.number = 13;
+    row.answer = 7;
+    row.outcome = Outcome::Missed;
+    row.ghostPassed = 8;
+    row.steered = true;
+    row.flightMs = 17'340;
+    return row;
+}
+
+constexpr std::int64_t kNoon = 1'781'265'600'000;  // 2026-06-12 12:00 UTC
+
+TEST(RecordStore, aMissingFolderAndFileAreMadeInWriteAheadLogModeInThisVersionsLayout) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "data" / "kutyapik" / "kutyapik.sqlite");
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        ASSERT_FALSE(store.add(sampleRow(), kNoon));
+    }
+    Peek peek(path);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT number || ' ' || operand || ' ' || answer || ' ' "
+                                        "|| outcome || ' ' || ghost_passed || ' ' || steered || "
+                                        "' ' || seen || ' ' || flight_ms || ' ' || mode || ' ' "
+                                        "|| ended_at FROM characters"))
+                  .toString(),
+              "13 6 7 1 8 1 1 17340 1 1781265600000");
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT local_day FROM characters")).toLongLong(),
+              localDayOf(kNoon));
+}
+
+// The layout the first version of the record kept, before the calendar day and the index.
+constexpr const char* kFirstLayout[] = {
+    "CREATE TABLE characters (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, mode INTEGER NOT "
+    "NULL, operand INTEGER NOT NULL, number INTEGER NOT NULL, answer INTEGER NOT NULL, outcome "
+    "INTEGER NOT NULL, ghost_passed INTEGER, steered INTEGER NOT NULL, seen INTEGER NOT NULL, "
+    "flight_ms INTEGER NOT NULL)",
+    "INSERT INTO characters VALUES (1, 1781265600000, 0, 6, 7, 13, 1, 12, 1, 1, 9000)",
+    "INSERT INTO characters VALUES (2, 1781352000000, 0, 1, 2, 3, 0, NULL, 0, 1, 15000)",
+    "PRAGMA user_version = 1",
+};
+
+TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    {
+        Peek peek(path);
+        for (const char* statement : kFirstLayout) {
+            ASSERT_TRUE(peek.exec(QString::fromUtf8(statement))) << statement;
+        }
+    }
+    {
+        RecordStore store(path);
+        const auto problem = store.open(RecordStore::Access::ReadWrite);
+        ASSERT_FALSE(problem) << problem->text;
+        ASSERT_FALSE(store.add(sampleRow(), kNoon));
+    }
+    Peek peek(path);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT COUNT(*) FROM characters")).toInt(), 3);
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(local_day) FROM (SELECT local_day "
+                                        "FROM characters ORDER BY id)"))
+                  .toString(),
+              QStringLiteral("%1,%2,%1").arg(localDayOf(kNoon)).arg(localDayOf(1'781'352'000'000)));
+    // The report's tallies hold the rows from before as well as the one added since.
+    EXPECT_EQ(
+        peek.value(QStringLiteral("SELECT group_concat(local_day || ':' || saved || '/' || "
+                                  "lost) FROM day_tallies"))
+            .toString(),
+        QStringLiteral("%1:0/2,%2:1/0").arg(localDayOf(kNoon)).arg(localDayOf(1'781'352'000'000)));
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(number || '+' || operand || ':' || "
+                                        "played || '/' || missed) FROM sum_tallies"))
+                  .toString(),
+              "2+1:1/0,7+6:1/1,13+6:1/1");
+    // Read as the report reads it: the migrated file is this version's file.
+    RecordStore reader(path);
+    EXPECT_FALSE(reader.open(RecordStore::Access::ReadOnly));
+}
+
+// Files the store must not write into: each is refused as it is, and left as it was.
+struct RefusedFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+};
+
+class RecordStoreRefuses : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(RecordStoreRefuses, aFileThatIsNoRecordOfOurs) {
+    TempFolder folder;
+    const auto file = folder.path() / "kutyapik.sqlite";
+    GetParam().make(file);
+    const auto before = std::filesystem::symlink_status(file).type();
+    std::string bytesBefore;
+    if (before == std::filesystem::file_type::regular) {
+        QFile read(qPath(file));
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        bytesBefore = read.readAll().toStdString();
+    }
+
+    RecordStore store(qPath(file));
+    const auto problem = store.open(RecordStore::Access::ReadWrite);
+    ASSERT_TRUE(problem);
+    EXPECT_TRUE(problem->lasting);
+    EXPECT_NE(problem->text.find(GetParam().problem), std::string::npos) << problem->text;
+
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    if (before == std::filesystem::file_type::regular) {
+        QFile read(qPath(file));
+        ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(read.readAll().toStdString() == bytesBefore) << "the file was changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordStoreRefuses,
+    ::testing::Values(RefusedFile{"garbage",
+                                  [](const std::filesystem::path& file) {
+                                      std::ofstream(file) << std::string(8192, 'x');
+                                  },
+                                  "not a database"},
+                      RefusedFile{"newer",
+                                  [](const std::filesystem::path& file) {
+                                      Peek peek(qPath(file));
+                                      peek.exec(
+                                          QStringLiteral("CREATE TABLE characters (id INTEGER)"));
+                                      peek.exec(QStringLiteral("PRAGMA user_version = 3"));
+                                  },
+                                  "newer version"},
+                      RefusedFile{"folder",
+                                  [](const std::filesystem::path& file) {
+                                      std::filesystem::create_directory(file);
+                                  },
+                                  "not a plain file"},
+                      RefusedFile{"link",
+                                  [](const std::filesystem::path& file) {
+                                      std::ofstream(file.parent_path() / "elsewhere") << "";
+                                      std::filesystem::create_symlink(
+                                          file.parent_path() / "elsewhere", file);
+                                  },
+                                  "not a plain file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Rows handed to the writer reach the file, committed, in order; the game's side never waits.
+TEST(RecordWriter, everyRowHandedOverIsCommittedInOrder) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    std::ostringstream said;
+    ProblemReport problems(said);
+    std::atomic<std::int64_t> committed = 0;
+    std::int64_t clock = kNoon;
+    {
+        RecordWriter writer(path, problems,
+                            {.utcNow = [&clock] { return clock++; },
+                             .committed = [&committed](std::int64_t n) { committed = n; },
+                             .retryAfter = std::chrono::milliseconds(5000),
+                             .mostWaiting = 1000});
+        for (int n = 0; n < 50; ++n) {
+            CharacterRow row = sampleRow();
+            row.number = n;
+            writer.add(row);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (committed < 50 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(committed, 50);
+        EXPECT_FALSE(writer.problem());
+    }
+    EXPECT_EQ(said.str(), "");
+    Peek peek(path);
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(number) FROM (SELECT number FROM "
+                                        "characters ORDER BY id)"))
+                  .toString()
+                  .count(u','),
+              49);
+    EXPECT_EQ(
+        peek.value(QStringLiteral("SELECT MAX(ended_at) - MIN(ended_at) FROM characters")).toInt(),
+        49);
+}
+
+// A file that is no database costs the record, said once; the writer takes rows all the same.
+TEST(RecordWriter, aFileThatIsNoDatabaseIsSaidOnceAndRowsAreStillTaken) {
+    TempFolder folder;
+    const auto file = folder.write("kutyapik.sqlite", std::string(4096, 'x'));
+    std::ostringstream said;
+    ProblemReport problems(said);
+    {
+        RecordWriter writer(qPath(file), problems,
+                            {.utcNow = [] { return kNoon; },
+                             .committed = {},
+                             .retryAfter = std::chrono::milliseconds(5000),
+                             .mostWaiting = 1000});
+        for (int n = 0; n < 20; ++n) {
+            writer.add(sampleRow());
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!writer.problem() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_TRUE(writer.problem());
+    }
+    const std::string text = said.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("not a database; playing on without a record"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace kutyapik

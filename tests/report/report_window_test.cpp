@@ -1,0 +1,127 @@
+// The report window shows what the record holds: the worst sums in words, the operands' shares,
+// a chart with a bar for every day of the span; a friendly sentence for an empty record and the
+// reason for an unreadable one.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QStackedWidget>
+
+#include "record_store.h"
+#include "report_window.h"
+#include "temp_folder.h"
+
+namespace kutyapik {
+namespace {
+
+constexpr std::int64_t kToday = 20616;
+
+QString textOf(const ReportWindow& window) {
+    QStringList texts;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window)) {
+            texts << label->text();
+        }
+    }
+    return texts.join(u'\n');
+}
+
+ProgressReport smallReport() {
+    ProgressReport report;
+    report.days = {{kToday - 2, 3, 1}, {kToday, 4, 7}};
+    report.mostMissed = {{PlayMode::Addition, 7, 6, 13, 8, 5, 12},
+                         {PlayMode::Subtraction, 13, 6, 7, 2, 1, std::nullopt}};
+    report.neverMissed = {{PlayMode::Addition, 2, 1, 3, 2, 0, std::nullopt}};
+    report.operands = {{PlayMode::Addition, 6, 40, 34}, {PlayMode::Subtraction, 6, 2, 1}};
+    return report;
+}
+
+TEST(ReportWindow, showsTheWorstSumsTheOperandsAndABarForEveryDayOfTheSpan) {
+    ReportWindow window(QString(), [] { return kToday; });
+    window.present(smallReport(), ReportSpan::SevenDays);
+    const QString text = textOf(window);
+    EXPECT_TRUE(text.contains(QStringLiteral("7 + 6 = 13 — мимо 5 из 8, чаще всего на 12")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("13 − 6 = 7 — мимо 1 из 2\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 + 1 = 3 (2 раз)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Прибавляли 6: 40 раз, спасено 85 %")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Вычитали 6: 2 раз, спасено 50 %")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Спасено: 7   Упали в море: 8")));
+
+    const auto* chart = window.findChild<QChartView*>()->chart();
+    const auto* series = qobject_cast<QBarSeries*>(chart->series().front());
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->count(), 2);
+    const QBarSet* saved = series->barSets()[0];
+    const QBarSet* lost = series->barSets()[1];
+    ASSERT_EQ(saved->count(), 7);  // seven days, the ones not played at 0
+    EXPECT_EQ(saved->at(4), 3);
+    EXPECT_EQ(lost->at(4), 1);
+    EXPECT_EQ(saved->at(5), 0);
+    EXPECT_EQ(saved->at(6), 4);
+    EXPECT_EQ(lost->at(6), 7);
+}
+
+TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
+    ReportWindow window(QString(), [] { return kToday; });
+    ProgressReport report = smallReport();
+    report.days.insert(report.days.begin(), DayTally{kToday - 100, 2, 2});
+    window.present(report, ReportSpan::Everything);
+    const auto* series =
+        qobject_cast<QBarSeries*>(window.findChild<QChartView*>()->chart()->series().front());
+    EXPECT_EQ(series->barSets()[0]->count(), 4);  // March, April, May and June
+}
+
+TEST(ReportWindow, anEmptyRecordShowsASentenceAndAnUnreadableOneSaysWhy) {
+    ReportWindow window(QString(), [] { return kToday; });
+    window.present(ProgressReport{}, ReportSpan::Everything);
+    EXPECT_TRUE(textOf(window).contains(QStringLiteral("Здесь пока пусто")));
+    EXPECT_FALSE(window.findChild<QChartView*>()->isVisibleTo(&window));
+
+    ProgressReport broken;
+    broken.problem = QStringLiteral("file is not a database");
+    window.present(broken, ReportSpan::Everything);
+    EXPECT_TRUE(textOf(window).contains(
+        QStringLiteral("запись игры не читается (file is not a database)")));
+}
+
+// The window reads the record on a thread of its own and shows it once it is in.
+TEST(ReportWindow, readsTheRecordFileWithoutHoldingUpItsThread) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        CharacterRow row;
+        row.number = 7;
+        row.operand = 6;
+        row.answer = 13;
+        row.outcome = Outcome::Missed;
+        row.ghostPassed = 12;
+        ASSERT_FALSE(store.add(row, QDateTime::currentMSecsSinceEpoch()));
+    }
+    ReportWindow window(path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); });
+    bool shown = false;
+    window.afterPresent = [&shown] { shown = true; };
+    window.chooseSpan(ReportSpan::Today);
+    EXPECT_TRUE(textOf(window).contains(QStringLiteral("Читаю")));
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(
+        textOf(window).contains(QStringLiteral("7 + 6 = 13 — мимо 1 из 1, чаще всего на 12")))
+        << textOf(window).toStdString();
+}
+
+}  // namespace
+}  // namespace kutyapik
