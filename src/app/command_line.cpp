@@ -18,9 +18,14 @@ CommandLine readCommandLine(const QCoreApplication& application) {
             ". Without it, the desktop's language when the game speaks it, else Russian (" +
             kGameLanguage + ").",
         "language");
-    parser.addOption(language);
+    const QCommandLineOption noRecord("no-record", "Plays without keeping a record of play.");
+    const QCommandLineOption report("report",
+                                    "Shows the progress report alone: what was saved and missed.");
+    parser.addOptions({language, noRecord, report});
     parser.process(application);
-    return CommandLine{parser.value(language)};
+    return CommandLine{.language = parser.value(language),
+                       .keepRecord = !parser.isSet(noRecord),
+                       .report = parser.isSet(report)};
 }
 
 }  // namespace kutyapik

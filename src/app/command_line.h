@@ -1,6 +1,6 @@
 #pragma once
 
-// What the program is told when it starts: `kutyapik [--lang <language>]`.
+// What the program is told when it starts: `kutyapik [--lang <language>] [--no-record | --report]`.
 
 #include <QString>
 
@@ -11,6 +11,10 @@ namespace kutyapik {
 struct CommandLine {
     // The language asked for with --lang, as given ("en", "ru"); empty for the desktop's.
     QString language;
+    // --no-record: play without writing the record of play.
+    bool keepRecord = true;
+    // --report: the progress report alone, no game.
+    bool report = false;
 };
 
 // Reads the application's arguments. --help prints the usage and ends the program; an unknown

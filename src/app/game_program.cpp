@@ -1,11 +1,15 @@
 #include "game_program.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
+#include <QStandardPaths>
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "about_view.h"
 #include "about_window_reference.h"
@@ -25,6 +29,9 @@
 #include "program_data_files.h"
 #include "qt_message_box.h"
 #include "qt_program_control.h"
+#include "record_store.h"
+#include "record_writer.h"
+#include "report_window.h"
 #include "sdl_sound.h"
 #include "seeded_random.h"
 #include "spoken_language.h"
@@ -65,7 +72,55 @@ QString languageToSpeak(const QString& asked, ProblemReport& problems) {
     return kGameLanguage;
 }
 
+// The record of play, in the user's data folder; empty when the desktop names none.
+QString recordFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/kutyapik.sqlite");
+}
+
+std::int64_t today() {
+    return localDayOf(QDateTime::currentMSecsSinceEpoch());
+}
+
+std::int64_t utcNow() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+// The progress report's window, one at a time: asked for again, the open one comes forward.
+class ReportWindowReference {
+public:
+    explicit ReportWindowReference(QIcon icon) : icon_(std::move(icon)) {}
+    ~ReportWindowReference() { delete window_; }
+    ReportWindowReference(const ReportWindowReference&) = delete;
+    ReportWindowReference& operator=(const ReportWindowReference&) = delete;
+
+    void show() {
+        if (window_) {
+            window_->raise();
+            window_->activateWindow();
+            return;
+        }
+        window_ = new ReportWindow(recordFile(), today);
+        window_->setWindowIcon(icon_);
+        window_->show();
+        window_->refresh();
+    }
+
+private:
+    QIcon icon_;
+    QPointer<ReportWindow> window_;  // deletes itself when closed
+};
+
 }  // namespace
+
+int runReport(QApplication& application, const CommandLine& commandLine) {
+    ProblemReport problems(std::cerr);
+    const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
+    PictureCatalog pictures;
+    ReportWindowReference report(lifebuoyIcon(pictures, application.devicePixelRatio()));
+    report.show();
+    return QApplication::exec();
+}
 
 int runGame(QApplication& application, const CommandLine& commandLine) {
     ProblemReport problems(std::cerr);
@@ -94,6 +149,11 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     });
     const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
 
+    // Made once the game has started: a second copy that only warns keeps no record. Declared
+    // before the game, so that it outlives the game's last hand-over.
+    std::optional<RecordWriter> record;
+    ReportWindowReference report(icon);
+
     TimerQueue clock;
     GameWindow game(
         clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
@@ -119,6 +179,20 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     if (program.ended()) {
         return 0;
     }
+    if (commandLine.keepRecord) {
+        if (const QString file = recordFile(); file.isEmpty()) {
+            problems.report("record",
+                            "the desktop names no data folder; playing on without a record");
+        } else {
+            record.emplace(file, problems,
+                           RecordWriter::Options{.utcNow = utcNow,
+                                                 .committed = {},
+                                                 .retryAfter = std::chrono::seconds(5),
+                                                 .mostWaiting = 100'000});
+            game.recordPlayTo(*record);
+        }
+    }
+    view->onProgressKey = [&report] { report.show(); };
     view->sync();
     centreOnScreen(window);
     window.show();

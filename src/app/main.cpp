@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Kutyapik");
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
-    return kutyapik::runGame(application, kutyapik::readCommandLine(application));
+    const kutyapik::CommandLine commandLine = kutyapik::readCommandLine(application);
+    if (commandLine.report) {
+        return kutyapik::runReport(application, commandLine);
+    }
+    return kutyapik::runGame(application, commandLine);
 }

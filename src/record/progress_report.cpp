@@ -35,7 +35,9 @@ QSqlQuery ask(const QSqlDatabase& db, const QString& sql, std::int64_t from, QSt
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(sql);
-    query.bindValue(QStringLiteral(":from"), QVariant::fromValue<qint64>(from));
+    if (sql.contains(QStringLiteral(":from"))) {
+        query.bindValue(QStringLiteral(":from"), QVariant::fromValue<qint64>(from));
+    }
     if (!query.exec() && problem.isEmpty()) {
         problem = query.lastError().databaseText();
     }
@@ -47,7 +49,8 @@ QSqlQuery ask(const QSqlDatabase& db, const QString& sql, std::int64_t from, QSt
 ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int64_t today) {
     ProgressReport report;
     if (!QFileInfo::exists(path)) {
-        return report;  // nothing played yet
+        report.nothingEverPlayed = true;
+        return report;
     }
     RecordStore store(path);
     if (const auto problem = store.open(RecordStore::Access::ReadOnly)) {
@@ -118,6 +121,11 @@ ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int
         report.operands.push_back(operand);
     }
 
+    if (report.days.empty()) {
+        QSqlQuery any =
+            ask(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_tallies)"), from, problem);
+        report.nothingEverPlayed = any.next() && !any.value(0).toBool();
+    }
     if (!problem.isEmpty()) {
         ProgressReport unread;
         unread.problem = problem;

@@ -49,6 +49,7 @@ struct ProgressReport {
     std::vector<SumTally> mostMissed;    // up to ten, the most misses first
     std::vector<SumTally> neverMissed;   // sums played and never missed, in order of the sum
     std::vector<OperandTally> operands;  // addition first, then by operand
+    bool nothingEverPlayed = false;      // not a single save or loss on record, in any span
     bool empty() const { return problem.isEmpty() && days.empty(); }
 };
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStringList>
@@ -106,8 +107,8 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumHeight(260);
     grid->addWidget(chart_, 1, 0, 1, 2);
-    grid->addWidget(heading(tr("Чаще всего мимо"), page), 2, 0);
-    grid->addWidget(heading(tr("Пока ни разу не мимо"), page), 2, 1);
+    grid->addWidget(heading(tr("Трудные примеры"), page), 2, 0);
+    grid->addWidget(heading(tr("Пока без промахов"), page), 2, 1);
     mostMissed_ = textLabel(page);
     neverMissed_ = textLabel(page);
     grid->addWidget(mostMissed_, 3, 0);
@@ -122,7 +123,19 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     pages_->addWidget(scroll);
     layout->addWidget(pages_, 1);
 
-    resize(760, 700);
+    resize(760, 600);
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
 }
 
 ReportWindow::~ReportWindow() {
@@ -153,6 +166,14 @@ QString ReportWindow::sumText(const SumTally& sum) {
     return QStringLiteral("%1 − %2 = %3").arg(sum.number).arg(sum.operand).arg(sum.answer);
 }
 
+QString ReportWindow::timesText(int times) {
+    // Russian counts: 1, 21 раз; 2..4, 22..24 раза; 5..20, 25.. раз.
+    const int lastTwo = times % 100;
+    const int last = times % 10;
+    const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
+    return few ? tr("%1 раза").arg(times) : tr("%1 раз").arg(times);
+}
+
 QString ReportWindow::missedText(const SumTally& sum) {
     QString text = tr("%1 — мимо %2 из %3").arg(sumText(sum)).arg(sum.missed).arg(sum.played);
     if (sum.mostOftenPutOn) {
@@ -167,7 +188,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
             tr("Успехи сейчас не показать: запись игры не читается (%1).").arg(report.problem));
         pages_->setCurrentWidget(message_);
     } else if (report.empty()) {
-        message_->setText(span == ReportSpan::Everything
+        message_->setText(report.nothingEverPlayed
                               ? tr("Здесь пока пусто. Сыграйте в «Каютик» — и здесь будет "
                                    "видно, какие примеры уже получаются, а какие ещё нет.")
                               : tr("За эти дни игр не было. Загляните во «Всё время» — или "
@@ -190,17 +211,20 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
         mostMissed_->setText(missed.isEmpty() ? tr("Ни одного промаха!") : missed.join(u'\n'));
         QStringList never;
         for (const SumTally& sum : report.neverMissed) {
-            never << tr("%1 (%2 раз)").arg(sumText(sum)).arg(sum.played);
+            // One sum never breaks over two lines.
+            never << tr("%1 (%2)")
+                         .arg(sumText(sum), timesText(sum.played))
+                         .replace(u' ', QChar(0x00A0));
         }
-        neverMissed_->setText(never.isEmpty() ? tr("Пока таких нет.") : never.join(u'\n'));
+        neverMissed_->setText(never.isEmpty() ? tr("Пока таких нет.")
+                                              : never.join(QStringLiteral(", ")));
         QStringList operands;
         for (const OperandTally& operand : report.operands) {
             const QString played = operand.mode == PlayMode::Addition
-                                       ? tr("Прибавляли %1: %2 раз, спасено %3 %")
-                                       : tr("Вычитали %1: %2 раз, спасено %3 %");
-            operands << played.arg(operand.operand)
-                            .arg(operand.played)
-                            .arg(percent(operand.saved, operand.played));
+                                       ? tr("Прибавляли %1: %2, спасено %3 %")
+                                       : tr("Вычитали %1: %2, спасено %3 %");
+            operands << played.arg(QString::number(operand.operand), timesText(operand.played),
+                                   QString::number(percent(operand.saved, operand.played)));
         }
         operands_->setText(operands.join(u'\n'));
         pages_->setCurrentIndex(1);
@@ -281,6 +305,7 @@ void ReportWindow::buildChart(const ProgressReport& report, ReportSpan span) {
     counts->setRange(0, std::max(highest, 1));
     counts->setLabelFormat(QStringLiteral("%d"));
     counts->setTickCount(std::min(std::max(highest, 1), 5) + 1);
+    counts->applyNiceNumbers();
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -41,11 +41,17 @@ public:
 
     // "7 + 6 = 13", "13 − 6 = 7".
     static QString sumText(const SumTally& sum);
-    // "7 + 6 = 13 — мимо 5 раз из 8, чаще всего на 12".
+    // "7 + 6 = 13 — мимо 5 из 8, чаще всего на 12".
     static QString missedText(const SumTally& sum);
+    // "1 раз", "3 раза", "12 раз".
+    static QString timesText(int times);
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
+
+protected:
+    // Centred on the screen the first time it shows.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildChart(const ProgressReport& report, ReportSpan span);
@@ -61,6 +67,7 @@ private:
     QLabel* mostMissed_ = nullptr;
     QLabel* neverMissed_ = nullptr;
     QLabel* operands_ = nullptr;
+    bool placed_ = false;
 };
 
 }  // namespace kutyapik

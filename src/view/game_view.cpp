@@ -129,6 +129,10 @@ int GameView::shiftStateOf(Qt::KeyboardModifiers modifiers) {
 bool GameView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watchedWindow_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2 && onProgressKey) {
+            onProgressKey();
+            return true;
+        }
         const int code = keyCodeOf(key->key());
         keyDown(game_, code, shiftStateOf(key->modifiers()));
         sync();

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "change_tracker.h"
 #include "game_window.h"
@@ -32,6 +33,10 @@ public:
     static int keyCodeOf(int qtKey);
     // The modifier state as the key handler receives it: 1 Shift, 2 Ctrl, 4 Alt.
     static int shiftStateOf(Qt::KeyboardModifiers modifiers);
+
+    // F2, the parent's key: asks for the progress report instead of reaching the game. Without
+    // it, F2 goes to the game's key handler like any other key.
+    std::function<void()> onProgressKey;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -135,8 +135,13 @@ TEST_F(ProgressReportTest, onlyTheTenWorstSumsAreShown) {
 // No file yet and a file with no rows are both an empty record; a broken file is a problem.
 TEST_F(ProgressReportTest, anEmptyRecordIsEmptyAndABrokenOneSaysWhy) {
     EXPECT_TRUE(read(ReportSpan::Everything).empty());
+    EXPECT_TRUE(read(ReportSpan::Everything).nothingEverPlayed);
     keep({});
     EXPECT_TRUE(read(ReportSpan::Everything).empty());
+    EXPECT_TRUE(read(ReportSpan::Today).nothingEverPlayed);
+    keep({{kAdd, 1, 1, 2, Outcome::Saved, std::nullopt, 1, 10}});
+    EXPECT_TRUE(read(ReportSpan::Today).empty());
+    EXPECT_FALSE(read(ReportSpan::Today).nothingEverPlayed);
 
     folder_.write("kutyapik.sqlite", std::string(4096, 'x'));
     std::filesystem::remove(folder_.path() / "kutyapik.sqlite-wal");

@@ -50,9 +50,10 @@ TEST(ReportWindow, showsTheWorstSumsTheOperandsAndABarForEveryDayOfTheSpan) {
     EXPECT_TRUE(text.contains(QStringLiteral("7 + 6 = 13 — мимо 5 из 8, чаще всего на 12")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("13 − 6 = 7 — мимо 1 из 2\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("2 + 1 = 3 (2 раз)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2 + 1 = 3 (2 раза)").replace(u' ', QChar(0x00A0))))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Прибавляли 6: 40 раз, спасено 85 %")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Вычитали 6: 2 раз, спасено 50 %")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Вычитали 6: 2 раза, спасено 50 %")));
     EXPECT_TRUE(text.contains(QStringLiteral("Спасено: 7   Упали в море: 8")));
 
     const auto* chart = window.findChild<QChartView*>()->chart();
@@ -69,6 +70,15 @@ TEST(ReportWindow, showsTheWorstSumsTheOperandsAndABarForEveryDayOfTheSpan) {
     EXPECT_EQ(lost->at(6), 7);
 }
 
+TEST(ReportWindow, countsTakeTheRussianFormOfTheirNumber) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "1 раз"},   {2, "2 раза"},  {4, "4 раза"},   {5, "5 раз"},     {11, "11 раз"},
+        {12, "12 раз"}, {21, "21 раз"}, {22, "22 раза"}, {112, "112 раз"}, {104, "104 раза"}};
+    for (const auto& [times, text] : cases) {
+        EXPECT_EQ(ReportWindow::timesText(times), QString::fromUtf8(text)) << times;
+    }
+}
+
 TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
     ReportWindow window(QString(), [] { return kToday; });
     ProgressReport report = smallReport();
@@ -81,8 +91,13 @@ TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
 
 TEST(ReportWindow, anEmptyRecordShowsASentenceAndAnUnreadableOneSaysWhy) {
     ReportWindow window(QString(), [] { return kToday; });
-    window.present(ProgressReport{}, ReportSpan::Everything);
+    ProgressReport empty;
+    empty.nothingEverPlayed = true;
+    window.present(empty, ReportSpan::SevenDays);
     EXPECT_TRUE(textOf(window).contains(QStringLiteral("Здесь пока пусто")));
+    empty.nothingEverPlayed = false;
+    window.present(empty, ReportSpan::SevenDays);
+    EXPECT_TRUE(textOf(window).contains(QStringLiteral("За эти дни игр не было")));
     EXPECT_FALSE(window.findChild<QChartView*>()->isVisibleTo(&window));
 
     ProgressReport broken;
