@@ -218,4 +218,103 @@ Do you want to leave the ship?</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>kutyapik::ReportWindow</name>
+    <message>
+        <source>Успехи</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>7 дней</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 дней</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Всё время</source>
+        <translation>All time</translation>
+    </message>
+    <message>
+        <source>Трудные примеры</source>
+        <translation>Hard sums</translation>
+    </message>
+    <message>
+        <source>Пока без промахов</source>
+        <translation>Never missed so far</translation>
+    </message>
+    <message>
+        <source>Числа в примерах</source>
+        <translation>The numbers in the sums</translation>
+    </message>
+    <message>
+        <source>Читаю…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n раз</source>
+        <comment>how many times a sum or a number was played</comment>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 — мимо %2 из %3</source>
+        <translation>%1 — missed %2 of %3</translation>
+    </message>
+    <message>
+        <source>, чаще всего на %1</source>
+        <translation>, most often put on %1</translation>
+    </message>
+    <message>
+        <source>Успехи сейчас не показать: запись игры не читается (%1).</source>
+        <translation>The progress cannot be shown now: the record of play cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Здесь пока пусто. Сыграйте в «Каютик» — и здесь будет видно, какие примеры уже получаются, а какие ещё нет.</source>
+        <translation>Nothing here yet. Play Kutyapik, and this is where you will see which sums already go well and which do not yet.</translation>
+    </message>
+    <message>
+        <source>За эти дни игр не было. Загляните во «Всё время» — или сыграйте!</source>
+        <translation>No games on these days. Have a look at &quot;All time&quot;, or play!</translation>
+    </message>
+    <message>
+        <source>Спасено: %1   Упали в море: %2</source>
+        <translation>Saved: %1   Fell into the sea: %2</translation>
+    </message>
+    <message>
+        <source>Ни одного промаха!</source>
+        <translation>Not a single miss!</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Пока таких нет.</source>
+        <translation>None yet.</translation>
+    </message>
+    <message>
+        <source>Прибавляли %1: %2, спасено %3 %</source>
+        <translation>Adding %1: %2, %3 % saved</translation>
+    </message>
+    <message>
+        <source>Вычитали %1: %2, спасено %3 %</source>
+        <translation>Taking away %1: %2, %3 % saved</translation>
+    </message>
+    <message>
+        <source>Спасены</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Упали в море</source>
+        <translation>Fell into the sea</translation>
+    </message>
+</context>
 </TS>
