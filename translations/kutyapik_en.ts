@@ -256,14 +256,6 @@ Do you want to leave the ship?</translation>
         <source>Читаю…</source>
         <translation>Reading…</translation>
     </message>
-    <message numerus="yes">
-        <source>%n раз</source>
-        <comment>how many times a sum or a number was played</comment>
-        <translation>
-            <numerusform>%n time</numerusform>
-            <numerusform>%n times</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 — мимо %2 из %3</source>
         <translation>%1 — missed %2 of %3</translation>
@@ -315,6 +307,18 @@ Do you want to leave the ship?</translation>
     <message>
         <source>Упали в море</source>
         <translation>Fell into the sea</translation>
+    </message>
+    <message>
+        <source>1 раз</source>
+        <translation>1 time</translation>
+    </message>
+    <message>
+        <source>%1 раза</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>%1 раз</source>
+        <translation>%1 times</translation>
     </message>
 </context>
 </TS>

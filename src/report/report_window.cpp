@@ -167,16 +167,15 @@ QString ReportWindow::sumText(const SumTally& sum) {
 }
 
 QString ReportWindow::timesText(int times) {
-    // A translation chooses its own plural form; Russian, the language the texts are written in,
-    // chooses here: 1, 21 раз; 2..4, 22..24 раза; 5..20, 25.. раз.
-    const QString translated = tr("%n раз", "how many times a sum or a number was played", times);
-    if (translated != QStringLiteral("%1 раз").arg(times)) {
-        return translated;
+    // Russian: 1, 21 раз; 2..4, 22..24 раза; 5..20, 25.. раз. One time alone has a text of its
+    // own, for the languages that say it otherwise.
+    if (times == 1) {
+        return tr("1 раз");
     }
     const int lastTwo = times % 100;
     const int last = times % 10;
     const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return few ? QStringLiteral("%1 раза").arg(times) : translated;
+    return few ? tr("%1 раза").arg(times) : tr("%1 раз").arg(times);
 }
 
 QString ReportWindow::missedText(const SumTally& sum) {
