@@ -20,11 +20,42 @@ void Timer::setEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (enabled_) {
-        dueMs_ = queue_.now() + intervalMs_;
+        dueMs_ = queue_.gameNow() + intervalMs_;
     }
-    if (queue_.scheduleChanged) {
-        queue_.scheduleChanged();
+    queue_.notifyScheduleChanged();
+}
+
+std::int64_t Timer::remainingMs() const {
+    return std::max<std::int64_t>(0, dueMs_ - queue_.gameNow());
+}
+
+void TimerQueue::notifyScheduleChanged() const {
+    if (scheduleChanged) {
+        scheduleChanged();
     }
+}
+
+void TimerQueue::pause() {
+    if (paused_) {
+        return;
+    }
+    paused_ = true;
+    pausedAtMs_ = nowMs_;
+    notifyScheduleChanged();
+}
+
+void TimerQueue::resume() {
+    if (!paused_) {
+        return;
+    }
+    // Every countdown moves on by the length of the pause; a disabled timer gets a new countdown
+    // when it is enabled anyway.
+    const std::int64_t pauseLength = nowMs_ - pausedAtMs_;
+    for (Timer* timer : timers_) {
+        timer->dueMs_ += pauseLength;
+    }
+    paused_ = false;
+    notifyScheduleChanged();
 }
 
 void TimerQueue::add(Timer& timer) {
@@ -60,7 +91,7 @@ void TimerQueue::fire(Timer& timer) {
 
 void TimerQueue::advance(std::int64_t ms) {
     const std::int64_t target = nowMs_ + std::max<std::int64_t>(0, ms);
-    while (Timer* timer = earliestDueBy(target)) {
+    while (Timer* timer = paused_ ? nullptr : earliestDueBy(target)) {
         nowMs_ = std::max(nowMs_, timer->dueMs_);
         fire(*timer);
     }
@@ -69,6 +100,9 @@ void TimerQueue::advance(std::int64_t ms) {
 
 void TimerQueue::fireDue(std::int64_t nowMs) {
     moveTo(nowMs);
+    if (paused_) {
+        return;
+    }
     // Each timer that was due when we woke fires once; one enabled or rescheduled by a handler in
     // this round waits for its own due time.
     std::vector<Timer*> due;
@@ -81,7 +115,8 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
                      [](const Timer* a, const Timer* b) { return a->dueMs_ < b->dueMs_; });
     for (Timer* timer : due) {
         const bool stillPresent = std::find(timers_.begin(), timers_.end(), timer) != timers_.end();
-        if (stillPresent && timer->enabled_ && timer->dueMs_ <= nowMs_) {
+        // A handler that paused the game stops the round too.
+        if (stillPresent && !paused_ && timer->enabled_ && timer->dueMs_ <= nowMs_) {
             fire(*timer);
         }
     }
@@ -89,6 +124,9 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
 
 std::optional<std::int64_t> TimerQueue::nextDue() const {
     std::optional<std::int64_t> next;
+    if (paused_) {
+        return next;
+    }
     for (const Timer* timer : timers_) {
         if (timer->enabled_ && (!next || timer->dueMs_ < *next)) {
             next = timer->dueMs_;

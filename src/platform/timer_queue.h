@@ -9,7 +9,9 @@
 // - a timer fires once per firing and is then due one interval after it fired: an overdue timer
 //   fires once and never in a burst;
 // - enabling a stopped timer starts a new countdown of one interval; enabling a running timer
-//   changes nothing; disabling it stops it at once, also from inside another timer's handler.
+//   changes nothing; disabling it stops it at once, also from inside another timer's handler;
+// - a paused queue fires nothing, however far its clock moves; on resume every timer goes on with
+//   the time it had left when the pause began, so nothing fires late in a burst.
 
 #include <algorithm>
 #include <cstdint>
@@ -34,6 +36,9 @@ public:
     int interval() const { return intervalMs_; }
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    // Milliseconds until the next tick of an enabled timer, 0 for an overdue one; while its queue
+    // is paused, what it had left when the pause began. Meaningless while disabled.
+    std::int64_t remainingMs() const;
 
     // The tick handler; runs on every firing while the timer is enabled.
     std::function<void()> onTick;
@@ -66,8 +71,16 @@ public:
     // Moves the clock to `nowMs` (never backwards) and fires every timer that is due by then, once.
     void fireDue(std::int64_t nowMs);
 
-    // When the earliest enabled timer is due; nothing when no timer runs.
+    // When the earliest enabled timer is due; nothing when no timer runs or the queue is paused.
     std::optional<std::int64_t> nextDue() const;
+
+    // Stops the game's time: the clock still moves (advance, fireDue), but no timer fires and no
+    // timer's countdown runs until resume(). A handler that enables a timer meanwhile starts its
+    // countdown at the moment the pause began. Pausing a paused queue, or resuming a running one,
+    // changes nothing.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
 
     // Called after every tick handler returns (the view repaints there).
     std::function<void()> afterTick;
@@ -80,9 +93,14 @@ private:
     void remove(Timer& timer);
     void fire(Timer& timer);
     Timer* earliestDueBy(std::int64_t limitMs) const;
+    // The moment the game's time stands at: the start of the pause while paused, else now.
+    std::int64_t gameNow() const { return paused_ ? pausedAtMs_ : nowMs_; }
+    void notifyScheduleChanged() const;
 
     std::vector<Timer*> timers_;  // creation order
     std::int64_t nowMs_ = 0;
+    bool paused_ = false;
+    std::int64_t pausedAtMs_ = 0;
 };
 
 }  // namespace kutyapik

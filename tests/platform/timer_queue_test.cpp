@@ -113,5 +113,90 @@ TEST(TimerQueue, reportsEveryTickAndEveryScheduleChange) {
     EXPECT_FALSE(clock.nextDue().has_value());
 }
 
+// Guards against a pause that lets the game's time run on underneath: ticks that fire in a burst
+// on resume, or countdowns that start over from a full interval.
+TEST(TimerQueue, anHourOfPauseFiresNothingAndEveryTimerGoesOnWithTheTimeItHadLeft) {
+    TickLog log;
+    Timer plane(log.clock, "plane", 400, true);
+    Timer fall(log.clock, "fall", 20, true);
+    Timer boat(log.clock, "boat", 100, false);
+    log.watch(plane);
+    log.watch(fall);
+    log.watch(boat);
+    log.clock.advance(70);
+    boat.setEnabled(true);  // due at 170
+    log.clock.advance(60);  // now 130: fall due at 140, boat at 170, plane at 400
+    log.ticks.clear();
+
+    log.clock.pause();
+    log.clock.advance(3'600'000);
+    log.clock.fireDue(log.clock.now() + 5000);  // a wake-up of the wall clock changes nothing
+    EXPECT_TRUE(log.ticks.empty());
+    EXPECT_FALSE(log.clock.nextDue());
+    EXPECT_EQ(fall.remainingMs(), 10);
+    EXPECT_EQ(boat.remainingMs(), 40);
+    EXPECT_EQ(plane.remainingMs(), 270);
+
+    log.clock.resume();
+    const std::int64_t resumedAt = log.clock.now();
+    EXPECT_EQ(log.clock.nextDue(), resumedAt + 10);
+    log.clock.advance(40);
+    EXPECT_EQ(log.ticks, (std::vector<std::string>{"fall@" + std::to_string(resumedAt + 10),
+                                                   "fall@" + std::to_string(resumedAt + 30),
+                                                   "boat@" + std::to_string(resumedAt + 40)}));
+    EXPECT_EQ(plane.remainingMs(), 230);
+}
+
+// A handler that enables a timer while the game is paused (a mode button does) must not let the
+// pause eat into its countdown.
+TEST(TimerQueue, aTimerEnabledDuringAPauseCountsItsIntervalFromTheResume) {
+    TickLog log;
+    Timer plane(log.clock, "plane", 400, false);
+    log.watch(plane);
+    log.clock.advance(50);
+    log.clock.pause();
+    log.clock.advance(1000);
+    plane.setEnabled(true);
+    log.clock.advance(1000);
+    EXPECT_EQ(plane.remainingMs(), 400);
+    log.clock.resume();  // at 2050
+    log.clock.advance(399);
+    EXPECT_TRUE(log.ticks.empty());
+    log.clock.advance(1);
+    EXPECT_EQ(log.ticks, std::vector<std::string>{"plane@2450"});
+}
+
+// Guards against the rest of a round firing after its first handler paused the game.
+TEST(TimerQueue, aPauseFromInsideAHandlerStopsTheTimersDueWithIt) {
+    for (const bool wallClock : {false, true}) {
+        TickLog log;
+        Timer first(log.clock, "first", 100, true);
+        Timer second(log.clock, "second", 100, true);
+        log.watch(second);
+        first.onTick = [&log] {
+            log.ticks.push_back("first");
+            log.clock.pause();
+        };
+        wallClock ? log.clock.fireDue(100) : log.clock.advance(100);
+        EXPECT_EQ(log.ticks, std::vector<std::string>{"first"}) << "wall clock: " << wallClock;
+        EXPECT_EQ(second.remainingMs(), 0);
+    }
+}
+
+TEST(TimerQueue, pausingTwiceOrResumingARunningQueueChangesNothing) {
+    TickLog log;
+    Timer fall(log.clock, "fall", 20, true);
+    log.watch(fall);
+    log.clock.resume();
+    log.clock.advance(10);
+    log.clock.pause();
+    log.clock.advance(500);
+    log.clock.pause();  // the pause still began at 10
+    log.clock.advance(500);
+    log.clock.resume();
+    log.clock.advance(10);
+    EXPECT_EQ(log.ticks, std::vector<std::string>{"fall@1020"});
+}
+
 }  // namespace
 }  // namespace kutyapik

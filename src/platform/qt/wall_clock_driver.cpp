@@ -67,6 +67,7 @@ bool WallClockDriver::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+        case QEvent::WindowStateChange:  // minimizing pauses the game: from this very moment
             queue_.moveTo(elapsed_.elapsed());
             break;
         default:
