@@ -31,6 +31,11 @@ std::int64_t firstDayOf(ReportSpan span, std::int64_t today) {
 
 using SumKey = std::tuple<int, int, int, int>;  // mode, number, operand, answer
 
+// Both tally queries begin their rows with the sum's four columns.
+SumKey sumKeyOf(const QSqlQuery& row) {
+    return {row.value(0).toInt(), row.value(1).toInt(), row.value(2).toInt(), row.value(3).toInt()};
+}
+
 QSqlQuery ask(const QSqlDatabase& db, const QString& sql, std::int64_t from, QString& problem) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -78,8 +83,7 @@ ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int
                                           "GROUP BY mode, number, operand, answer"),
                            from, problem);
     while (played.next()) {
-        const SumKey key{played.value(0).toInt(), played.value(1).toInt(), played.value(2).toInt(),
-                         played.value(3).toInt()};
+        const SumKey key = sumKeyOf(played);
         sums[key] = SumTally{static_cast<PlayMode>(std::get<0>(key)),
                              std::get<1>(key),
                              std::get<2>(key),
@@ -99,8 +103,7 @@ ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int
                                          "GROUP BY mode, number, operand, answer, ghost"),
                           from, problem);
     while (putOn.next()) {
-        const SumKey key{putOn.value(0).toInt(), putOn.value(1).toInt(), putOn.value(2).toInt(),
-                         putOn.value(3).toInt()};
+        const SumKey key = sumKeyOf(putOn);
         const int times = putOn.value(5).toInt();
         const auto sum = sums.find(key);
         if (sum != sums.end() && times > mostTimes[key]) {
