@@ -29,8 +29,8 @@ struct Picture {
 
     // Same drawing or the very same decoded pixels.
     friend bool operator==(const Picture& a, const Picture& b) {
-        return a.asset == b.asset && a.pixels == b.pixels && a.widthPx == b.widthPx &&
-               a.heightPx == b.heightPx;
+        return a.pixels == b.pixels && a.widthPx == b.widthPx && a.heightPx == b.heightPx &&
+               a.asset == b.asset;
     }
 };
 

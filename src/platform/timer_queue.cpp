@@ -135,4 +135,32 @@ std::optional<std::int64_t> TimerQueue::nextDue() const {
     return next;
 }
 
+std::optional<std::int64_t> TimerQueue::sharedWakeUp() const {
+    if (paused_) {
+        return std::nullopt;
+    }
+    std::vector<const Timer*> running;
+    for (const Timer* timer : timers_) {
+        if (timer->enabled_) {
+            running.push_back(timer);
+        }
+    }
+    if (running.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(running.begin(), running.end(),
+                     [](const Timer* a, const Timer* b) { return a->dueMs_ < b->dueMs_; });
+    // Waking at a later due time is allowed while it comes before every earlier timer's limit.
+    std::int64_t wakeUp = running.front()->dueMs_;
+    std::int64_t latestAllowed = wakeUp + running.front()->intervalMs_ / 10;
+    for (const Timer* timer : running) {
+        if (timer->dueMs_ > latestAllowed) {
+            break;
+        }
+        wakeUp = timer->dueMs_;
+        latestAllowed = std::min(latestAllowed, timer->dueMs_ + timer->intervalMs_ / 10);
+    }
+    return wakeUp;
+}
+
 }  // namespace kutyapik

@@ -82,6 +82,13 @@ public:
     void resume();
     bool paused() const { return paused_; }
 
+    // When a wall clock should next wake the queue so that timers due close together share one
+    // wake-up: the latest due time by which no timer due is more than a tenth of its interval
+    // late (timers are late at times, never early). A 200 ms timer due 5 ms before a 20 ms one
+    // waits for it, and from then on both fall due together; the 20 ms timer itself waits at most
+    // 2 ms, and only once. Nothing when no timer runs or the queue is paused.
+    std::optional<std::int64_t> sharedWakeUp() const;
+
     // Called after every tick handler returns (the view repaints there).
     std::function<void()> afterTick;
     // Called whenever a timer is enabled or disabled (the wall-clock driver re-arms there).

@@ -16,6 +16,10 @@ QRect lookedRect(const SceneObject& object) {
 ChangeTracker::Look ChangeTracker::lookOf(const SceneObject& object) {
     Look look;
     look.visible = object.visible;
+    look.left = object.left;
+    look.top = object.top;
+    look.width = object.width;
+    look.height = object.height;
     look.rect = lookedRect(object);
     look.orderMoves = object.orderMoves;
     if (object.kind == SceneObject::Kind::Sprite) {
@@ -29,10 +33,20 @@ ChangeTracker::Look ChangeTracker::lookOf(const SceneObject& object) {
     return look;
 }
 
-bool ChangeTracker::Look::holdsFor(const SceneObject& object) const {
-    if (visible != object.visible || orderMoves != object.orderMoves ||
-        rect != lookedRect(object)) {
+bool ChangeTracker::Look::holdsFor(const SceneObject& object) {
+    if (visible != object.visible || orderMoves != object.orderMoves) {
         return false;
+    }
+    const bool samePlace = left == object.left && top == object.top && width == object.width &&
+                           height == object.height;
+    if (!samePlace) {
+        if (rect != lookedRect(object)) {
+            return false;
+        }
+        left = object.left;
+        top = object.top;
+        width = object.width;
+        height = object.height;
     }
     if (object.kind == SceneObject::Kind::Sprite) {
         return picture == static_cast<const Sprite&>(object).picture;

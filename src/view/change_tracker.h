@@ -22,6 +22,12 @@ public:
 private:
     struct Look {
         bool visible = false;
+        // The place in twips that `rect` was last confirmed for: most objects stand still, and
+        // comparing four numbers is far cheaper than rounding them to pixels again.
+        float left = 0;
+        float top = 0;
+        float width = 0;
+        float height = 0;
         QRect rect;
         Picture picture;
         std::string caption;
@@ -29,8 +35,9 @@ private:
         Rgb color;
         unsigned orderMoves = 0;
         // Whether `object` still looks like this. Compares in place, without copying captions
-        // or pictures: it runs for every object after every tick.
-        bool holdsFor(const SceneObject& object) const;
+        // or pictures: it runs for every object after every tick. A move too small to reach
+        // another pixel is taken in as the new place in twips.
+        bool holdsFor(const SceneObject& object);
     };
     static Look lookOf(const SceneObject& object);
 

@@ -33,13 +33,9 @@ void FieldWidget::sync() {
     }
 }
 
-void FieldWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    const int border = scene_.Picture1.borderPx;
+// The sunken border, as a classic 3-D field has it: shadow above and left, light below and right.
+void FieldWidget::paintBorder(QPainter& painter) const {
     const QRect outer = rect();
-
-    // The sunken border, as a classic 3-D field has it: shadow above and left, light below and
-    // right.
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
@@ -52,8 +48,17 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     painter.setPen(QColor(212, 208, 200));
     painter.drawLine(outer.bottomLeft() + QPoint(1, -1), outer.bottomRight() + QPoint(-1, -1));
     painter.drawLine(outer.topRight() + QPoint(-1, 1), outer.bottomRight() + QPoint(-1, -1));
+}
 
-    const QRect client = outer.adjusted(border, border, -border, -border);
+void FieldWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const int border = scene_.Picture1.borderPx;
+    const QRect client = rect().adjusted(border, border, -border, -border);
+    // Most repaints lie inside the field, and a line clipped away still costs its whole length.
+    if (!client.contains(event->rect())) {
+        paintBorder(painter);
+    }
+
     painter.setClipRect(client & event->rect());
     painter.translate(border, border);
     paintScene(painter, scene_.Picture1.picture, scene_.Picture1.order,

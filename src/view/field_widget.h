@@ -28,6 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void paintBorder(QPainter& painter) const;
     // The field's client area starts inside the border.
     QPoint toClient(QPoint widgetPoint) const;
 

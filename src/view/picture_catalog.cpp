@@ -139,15 +139,11 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
         filePixmaps_.emplace_back(picture.pixels, pixmap);
         return pixmap;
     }
-    const QString asset = QString::fromStdString(picture.asset);
-    const QString key = QString("%1@%2x%3@%4")
-                            .arg(asset)
-                            .arg(picture.widthPx)
-                            .arg(picture.heightPx)
-                            .arg(devicePixelRatio);
-    if (const auto found = cache_.constFind(key); found != cache_.constEnd()) {
-        return *found;
+    Key key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second;
     }
+    const QString asset = QString::fromStdString(picture.asset);
     const Drawing drawing = drawingFor(asset);
     QPixmap made;
     if (drawing.drawingHeightPx > 0) {
@@ -157,7 +153,7 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
         QImage image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
         made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     }
-    cache_.insert(key, made);
+    cache_.emplace(std::move(key), made);
     return made;
 }
 

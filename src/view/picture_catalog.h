@@ -4,10 +4,11 @@
 // drawings are SVG, rendered at the size they are shown, so a scaled screen stays sharp; ghosts and
 // characters share one body drawing each, tinted per number, with the number painted over it.
 
-#include <QHash>
 #include <QPixmap>
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,16 @@ private:
     QPixmap band(const QString& wholeAsset, int widthPx, int wholeHeightPx, int topPx, int heightPx,
                  qreal devicePixelRatio);
 
-    QHash<QString, QPixmap> cache_;
+    // A built-in drawing at one size and pixel density. Looked up on every paint of a sprite, so
+    // it is compared as it is, never formatted into text.
+    struct Key {
+        std::string asset;
+        int widthPx = 0;
+        int heightPx = 0;
+        qreal devicePixelRatio = 1;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::map<Key, QPixmap> cache_;
     // Pictures read from files, converted once for as long as the scene holds them.
     std::vector<std::pair<std::weak_ptr<const PictureData>, QPixmap>> filePixmaps_;
 };

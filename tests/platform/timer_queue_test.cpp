@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kutyapik {
@@ -183,6 +187,25 @@ TEST(TimerQueue, aPauseFromInsideAHandlerStopsTheTimersDueWithIt) {
     }
 }
 
+// A wall clock armed for a shared wake-up while the game is paused would tick the game on.
+TEST(TimerQueue, aPausedQueueGivesNoSharedWakeUpAndResumesWithTheTimeItHadLeft) {
+    TickLog log;
+    Timer plane(log.clock, "plane", 200, true);
+    Timer fall(log.clock, "fall", 20, true);
+    log.watch(plane);
+    log.watch(fall);
+    log.clock.advance(190);  // fall due at 200, plane at 200
+    ASSERT_EQ(log.clock.sharedWakeUp(), 200);
+
+    log.clock.pause();
+    EXPECT_FALSE(log.clock.sharedWakeUp());
+    log.clock.advance(5000);
+    EXPECT_FALSE(log.clock.sharedWakeUp());
+
+    log.clock.resume();
+    EXPECT_EQ(log.clock.sharedWakeUp(), log.clock.now() + 10);
+}
+
 TEST(TimerQueue, pausingTwiceOrResumingARunningQueueChangesNothing) {
     TickLog log;
     Timer fall(log.clock, "fall", 20, true);
@@ -197,6 +220,52 @@ TEST(TimerQueue, pausingTwiceOrResumingARunningQueueChangesNothing) {
     log.clock.advance(10);
     EXPECT_EQ(log.ticks, std::vector<std::string>{"fall@1020"});
 }
+
+// A wall clock that woke for every timer on its own would wake the program twice where once does;
+// one that waited too long would make a timer late by more than the forms runtime ever was, or
+// fire one early.
+struct SharedWakeUpCase {
+    const char* what;
+    std::vector<std::pair<int, int>> timers;  // interval, first due (all start at 0)
+    std::optional<std::int64_t> wakeUp;
+};
+
+class SharedWakeUp : public testing::TestWithParam<SharedWakeUpCase> {};
+
+TEST_P(SharedWakeUp, wakesAtTheLatestDueTimeNoTimerIsTooLateFor) {
+    TimerQueue clock;
+    auto starts = GetParam().timers;
+    // Each is enabled at (due - interval), so it falls due at `due`; the clock only goes forward.
+    std::sort(starts.begin(), starts.end(),
+              [](const auto& a, const auto& b) { return a.second - a.first < b.second - b.first; });
+    std::vector<std::unique_ptr<Timer>> timers;
+    for (const auto& [interval, due] : starts) {
+        clock.moveTo(due - interval);
+        timers.push_back(std::make_unique<Timer>(clock, "timer", interval, true));
+    }
+    EXPECT_EQ(clock.sharedWakeUp(), GetParam().wakeUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TimerQueue, SharedWakeUp,
+    testing::Values(
+        SharedWakeUpCase{"none running", {}, std::nullopt},
+        SharedWakeUpCase{"one timer", {{20, 20}}, 20},
+        SharedWakeUpCase{"a slow timer waits for a fast one", {{200, 203}, {20, 220}}, 220},
+        SharedWakeUpCase{
+            "but not longer than a tenth of its interval", {{200, 203}, {20, 224}}, 203},
+        SharedWakeUpCase{
+            "a fast timer waits at most a tenth of its own", {{20, 220}, {200, 222}}, 222},
+        SharedWakeUpCase{"and no more", {{20, 220}, {200, 223}}, 220},
+        SharedWakeUpCase{"every timer due by then keeps its limit",
+                         {{400, 410}, {200, 420}, {20, 425}, {100, 432}},
+                         425},
+        SharedWakeUpCase{"a slower timer waits longer", {{1000, 1000}, {20, 1020}}, 1020}),
+    [](const testing::TestParamInfo<SharedWakeUpCase>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace kutyapik

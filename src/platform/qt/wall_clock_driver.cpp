@@ -39,7 +39,8 @@ void WallClockDriver::arm() {
     if (!running_) {
         return;
     }
-    const auto next = queue_.nextDue();
+    // Timers close together share one wake-up: each wake-up costs more than the ticks it runs.
+    const auto next = queue_.sharedWakeUp();
     if (!next) {
         wakeUp_.stop();
         return;

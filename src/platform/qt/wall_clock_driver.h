@@ -9,9 +9,10 @@
 namespace kutyapik {
 
 // Drives a TimerQueue from the wall clock with one precise single-shot QTimer, always armed for
-// the earliest due timer: the program wakes only when a tick is due. Input events and changes of
-// a window's state move the queue's clock to the present first, so a timer a key or click
-// restarts counts from that moment, and a pause begins when it was asked for.
+// the queue's next shared wake-up (see TimerQueue::sharedWakeUp): the program wakes only when a
+// tick is due, and timers due close together tick in one wake-up. Input events and changes of a
+// window's state move the queue's clock to the present first, so a timer a key or click restarts
+// counts from that moment, and a pause begins when it was asked for.
 class WallClockDriver : public QObject {
     Q_OBJECT
 public:
