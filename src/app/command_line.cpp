@@ -21,11 +21,16 @@ CommandLine readCommandLine(const QCoreApplication& application) {
     const QCommandLineOption noRecord("no-record", "Plays without keeping a record of play.");
     const QCommandLineOption report("report",
                                     "Shows the progress report alone: what was saved and missed.");
-    parser.addOptions({language, noRecord, report});
+    const QCommandLineOption fullScreen("fullscreen", "Start in full screen (F11 switches).");
+    const QCommandLineOption mute(
+        "mute", "Start without sound, for this run only (M switches, and keeps the choice).");
+    parser.addOptions({language, noRecord, report, fullScreen, mute});
     parser.process(application);
     return CommandLine{.language = parser.value(language),
                        .keepRecord = !parser.isSet(noRecord),
-                       .report = parser.isSet(report)};
+                       .report = parser.isSet(report),
+                       .fullScreen = parser.isSet(fullScreen),
+                       .mute = parser.isSet(mute)};
 }
 
 }  // namespace kutyapik

@@ -1,6 +1,8 @@
 #pragma once
 
-// What the program is told when it starts: `kutyapik [--lang <language>] [--no-record | --report]`.
+// What the program is told when it starts:
+// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--no-record | --report]`.
+// Without options the game starts exactly as it always has.
 
 #include <QString>
 
@@ -15,6 +17,8 @@ struct CommandLine {
     bool keepRecord = true;
     // --report: the progress report alone, no game.
     bool report = false;
+    bool fullScreen = false;  // --fullscreen
+    bool mute = false;        // --mute: no sound this run, whatever the kept choice says
 };
 
 // Reads the application's arguments. --help prints the usage and ends the program; an unknown

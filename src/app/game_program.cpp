@@ -25,6 +25,7 @@
 #include "lock_file_guard.h"
 #include "mod_gradient.h"
 #include "picture_catalog.h"
+#include "player_controls.h"
 #include "problem_report.h"
 #include "program_data_files.h"
 #include "qt_message_box.h"
@@ -34,7 +35,9 @@
 #include "report_window.h"
 #include "sdl_sound.h"
 #include "seeded_random.h"
+#include "sound_setting.h"
 #include "spoken_language.h"
+#include "switchable_sound.h"
 #include "termination_signals.h"
 #include "tick_log.h"
 #include "wall_clock_driver.h"
@@ -129,7 +132,15 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const DataFiles files = programDataFiles();
 
     QtMessageBox messageBox;
-    SdlSound sound(files, problems, {"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
+    SoundSetting soundSetting(problems);
+    // Sound off means no SdlSound at all: nothing is opened on the audio device.
+    SwitchableSound sound(
+        [&files, &problems] {
+            return std::make_unique<SdlSound>(
+                files, problems,
+                std::vector<std::string>{"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
+        },
+        soundSetting.soundOn() && !commandLine.mute);
     LockFileGuard singleCopy;
     BackgroundPictureLoader pictureFiles(files, problems, {"samoletLL.gif"});
     DesktopBrowser browser;
@@ -159,11 +170,18 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
         clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
                             random, windowHost, aboutWindow, identity});
 
+    // Made before the view, which calls on them until it is gone.
+    PlayerControls controls(game, clock, sound);
+    controls.soundChosen = [&soundSetting](bool soundOn) { soundSetting.keep(soundOn); };
+
     auto* view = new GameView(game, pictures);
     caption::FramedWindow window(view);
     window.setWindowTitle(QString::fromStdString(game.caption));
     window.setWindowIcon(icon);
     titleBar.setWindow(AppWindow::Game, &window);
+
+    view->setPlayerControls(controls);
+    view->fullScreenRequested = [&window](bool fullScreen) { window.setFullScreen(fullScreen); };
 
     WallClockDriver driver(clock);
     program.beforeEnd = [&driver] { driver.stop(); };
@@ -195,7 +213,11 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     view->onProgressKey = [&report] { report.show(); };
     view->sync();
     centreOnScreen(window);
-    window.show();
+    if (commandLine.fullScreen) {
+        window.setFullScreen(true);
+    } else {
+        window.show();
+    }
     messageBox.setParent(&window);
     messageBox.beforeShow = [view] { view->sync(); };
     driver.start();

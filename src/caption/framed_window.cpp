@@ -28,12 +28,42 @@ QSize FramedWindow::windowSizeFor(QSize clientSize) {
 }
 
 FramedWindow::FramedWindow(QWidget* client, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), client_(client) {
-    const QSize clientSize = client_->size();
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      client_(client),
+      clientSize_(client->size()) {
     client_->setParent(this);
-    client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize));
-    setFixedSize(windowSizeFor(clientSize));
+    client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize_));
+    setFixedSize(windowSizeFor(clientSize_));
     setMouseTracking(true);  // the close button lights up under the mouse
+}
+
+void FramedWindow::setFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_) {
+        return;
+    }
+    fullScreen_ = fullScreen;
+    if (fullScreen_) {
+        normalPosition_ = pos();
+        for (QWidget* widget : {static_cast<QWidget*>(this), client_}) {
+            widget->setMinimumSize(0, 0);
+            widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        client_->setGeometry(rect());
+        showFullScreen();
+        return;
+    }
+    showNormal();
+    client_->setFixedSize(clientSize_);
+    client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize_));
+    setFixedSize(windowSizeFor(clientSize_));
+    move(normalPosition_);
+}
+
+void FramedWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fullScreen_) {
+        client_->setGeometry(rect());
+    }
 }
 
 void FramedWindow::setCloseHandler(std::function<void(QCloseEvent&)> handler) {
@@ -41,6 +71,9 @@ void FramedWindow::setCloseHandler(std::function<void(QCloseEvent&)> handler) {
 }
 
 QRect FramedWindow::titleBarRect() const {
+    if (fullScreen_) {
+        return {};
+    }
     return QRect(kBorderWidth, kBorderWidth, width() - 2 * kBorderWidth, kTitleBarHeight);
 }
 
@@ -48,6 +81,9 @@ QRect FramedWindow::buttonRect(CaptionButton button) const {
     // From the right: the close button two pixels clear of the border's inside, then a 2-pixel
     // gap, then maximize and minimize side by side. Minimize starts where the gradient ramp of a
     // window this wide stops.
+    if (fullScreen_) {
+        return {};
+    }
     const int closeLeft = width() - kBorderWidth - 1 - kButtonWidth;
     switch (button) {
         case CaptionButton::Close:
@@ -73,6 +109,9 @@ CaptionButton FramedWindow::buttonAt(QPoint position) const {
 }
 
 void FramedWindow::paintEvent(QPaintEvent* event) {
+    if (fullScreen_) {
+        return;  // the client covers the screen
+    }
     QPainter painter(this);
     // Only what the event names: the gradient painter hands us the window without its ramp.
     painter.setClipRegion(event->region());

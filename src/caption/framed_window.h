@@ -15,6 +15,10 @@
 // starts once the pointer has gone the platform's drag distance with the left button held, so a
 // plain click on the title bar leaves the window where it is.
 //
+// In full screen the frame and the title bar are gone and the client fills the whole screen (it
+// decides itself how to use the room); leaving full screen brings back the window as it was, at
+// its place.
+//
 // Use from the program:
 //
 //     auto* view = new GameView(...);            // 951 x 592
@@ -62,6 +66,9 @@ public:
     // accepted.
     void setCloseHandler(std::function<void(QCloseEvent&)> handler);
 
+    void setFullScreen(bool fullScreen);
+    bool fullScreen() const { return fullScreen_; }
+
     // Where a caption button is, in window coordinates; empty for None.
     QRect buttonRect(CaptionButton button) const;
     // The title bar between the borders (rows 3 to 21).
@@ -72,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -84,6 +92,9 @@ private:
     void startMove(QPoint pointer);
 
     QWidget* client_;
+    QSize clientSize_;  // as designed, outside full screen
+    bool fullScreen_ = false;
+    QPoint normalPosition_;  // where the window was before full screen
     std::function<void(QCloseEvent&)> closeHandler_;
     CaptionButton hovered_ = CaptionButton::None;
     CaptionButton pressed_ = CaptionButton::None;

@@ -13,5 +13,9 @@ inline constexpr int kSpace = 32;
 inline constexpr int kEnter = 13;
 inline constexpr int kEscape = 27;
 inline constexpr int kTab = 9;
+inline constexpr int kPause = 19;
+// Letters keep their capital's code.
+inline constexpr int kM = 'M';
+inline constexpr int kP = 'P';
 
 }  // namespace kutyapik::keys

@@ -1,8 +1,10 @@
 #include "field_widget.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "field_overlays.h"
 #include "object_tool_tips.h"
 #include "scene_painter.h"
 
@@ -17,25 +19,62 @@ FieldWidget::FieldWidget(GameScene& scene, PictureCatalog& pictures, const Point
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    hintTimer_.setSingleShot(true);
+    hintTimer_.setInterval(kSoundHintMs);
+    connect(&hintTimer_, &QTimer::timeout, this, [this] { update(); });
+}
+
+QSize FieldWidget::designedSize() const {
+    return QSize(toPixels(scene_.Picture1.width), toPixels(scene_.Picture1.height));
+}
+
+void FieldWidget::setScale(qreal factor) {
+    if (factor == scale_.factor) {
+        return;
+    }
+    scale_.factor = factor;
+    update();
+}
+
+void FieldWidget::setPaused(bool paused) {
+    if (paused != paused_) {
+        paused_ = paused;
+        update();
+    }
+}
+
+void FieldWidget::showSoundHint(bool soundOn) {
+    hintSoundOn_ = soundOn;
+    hintTimer_.start();
+    update();
 }
 
 QPoint FieldWidget::toClient(QPoint widgetPoint) const {
     const int border = scene_.Picture1.borderPx;
-    return widgetPoint - QPoint(border, border);
+    return scale_.toScene(widgetPoint) - QPoint(border, border);
 }
 
 void FieldWidget::sync() {
     const int border = scene_.Picture1.borderPx;
     labels_.fitGrowingLabels(scene_.Picture1.order);
     const QRegion changed = changes_.takeChanges(scene_.Picture1.order);
-    if (!changed.isEmpty()) {
-        update(changed.translated(border, border));
+    if (changed.isEmpty()) {
+        return;
     }
+    if (scale_.isIdentity()) {
+        update(changed.translated(border, border));
+        return;
+    }
+    QRegion shown;
+    for (const QRect& rect : changed) {
+        shown += scale_.toWidget(rect.translated(border, border));
+    }
+    update(shown);
 }
 
 // The sunken border, as a classic 3-D field has it: shadow above and left, light below and right.
 void FieldWidget::paintBorder(QPainter& painter) const {
-    const QRect outer = rect();
+    const QRect outer(QPoint(0, 0), designedSize());
     painter.setPen(QColor(128, 128, 128));
     painter.drawLine(outer.topLeft(), outer.topRight());
     painter.drawLine(outer.topLeft(), outer.bottomLeft());
@@ -53,23 +92,35 @@ void FieldWidget::paintBorder(QPainter& painter) const {
 void FieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int border = scene_.Picture1.borderPx;
-    const QRect client = rect().adjusted(border, border, -border, -border);
+    QRect dirty = event->rect();
+    if (!scale_.isIdentity()) {
+        painter.setWorldTransform(scale_.transform());
+        dirty = scale_.transform().inverted().mapRect(QRectF(dirty)).toAlignedRect();
+    }
+    const QRect outer(QPoint(0, 0), designedSize());
+    const QRect client = outer.adjusted(border, border, -border, -border);
     // Most repaints lie inside the field, and a line clipped away still costs its whole length.
-    if (!client.contains(event->rect())) {
+    if (!client.contains(dirty)) {
         paintBorder(painter);
     }
-
-    painter.setClipRect(client & event->rect());
+    painter.setClipRect(client & dirty);
     painter.translate(border, border);
     paintScene(painter, scene_.Picture1.picture, scene_.Picture1.order,
-               event->rect().translated(-border, -border), pictures_, devicePixelRatioF());
+               dirty.translated(-border, -border), pictures_, devicePixelRatioF() * scale_.factor);
+
+    const QRect inside(QPoint(0, 0), client.size());
+    if (paused_) {
+        paintPauseBanner(painter, inside, tr("Пауза"));
+    }
+    if (hintTimer_.isActive()) {
+        paintSoundHint(painter, inside, hintSoundOn_,
+                       hintSoundOn_ ? tr("Звук включён") : tr("Звук выключен"));
+    }
 }
 
 bool FieldWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const int border = scene_.Picture1.borderPx;
-        answerToolTip(*this, static_cast<QHelpEvent&>(*event), scene_.Picture1.order,
-                      QPoint(border, border));
+#include <QMouseEvent>
         return true;
     }
     return QWidget::event(event);
@@ -79,6 +130,13 @@ void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
     const SceneObject* object = objectAt(scene_.Picture1.order, toClient(event->pos()));
     setCursor(pointers_.cursorFor(object ? object->pointer : MousePointer::Default));
     QWidget::mouseMoveEvent(event);
+}
+
+void FieldWidget::mousePressEvent(QMouseEvent* event) {
+    if (pressed) {
+        pressed();
+    }
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace kutyapik

@@ -1,42 +1,69 @@
 #pragma once
 
 // The field Picture1: a child window with a sunken two-pixel border that shows the seascape and
-// the field's sprites in their drawing order.
+// the field's sprites in their drawing order, and over them what the player's controls have to
+// say: the pause banner on a dimmed field, and for two seconds after each switch of the sound, a
+// hint that tells whether it is on.
 
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "change_tracker.h"
 #include "game_scene.h"
 #include "label_fitter.h"
 #include "picture_catalog.h"
 #include "pointers.h"
+#include "view_scale.h"
 
 namespace kutyapik {
 
 class FieldWidget : public QWidget {
     Q_OBJECT
 public:
+    // How long the sound hint stays.
+    static constexpr int kSoundHintMs = 2000;
+
     FieldWidget(GameScene& scene, PictureCatalog& pictures, const Pointers& pointers,
                 QWidget* parent);
 
     // Repaints what changed in the field since the last call.
     void sync();
 
+    // The field's own pixels are shown `factor` times larger; the parent lays the widget out.
+    void setScale(qreal factor);
+    // The field's size as designed, border included, in unscaled pixels.
+    QSize designedSize() const;
+
+    void setPaused(bool paused);
+    bool showsPause() const { return paused_; }
+    // Shows the hint of the sound just switched on or off, for kSoundHintMs.
+    void showSoundHint(bool soundOn);
+    bool showsSoundHint() const { return hintTimer_.isActive(); }
+
+    // A mouse button went down on the field (after which the press goes on as before).
+    std::function<void()> pressed;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void paintBorder(QPainter& painter) const;
     // The field's client area starts inside the border.
     QPoint toClient(QPoint widgetPoint) const;
+    void paintBorder(QPainter& painter) const;
 
     GameScene& scene_;
     PictureCatalog& pictures_;
     const Pointers& pointers_;
     LabelFitter labels_;
     ChangeTracker changes_;
+    ViewScale scale_;
+    bool paused_ = false;
+    bool hintSoundOn_ = true;
+    QTimer hintTimer_;
 };
 
 }  // namespace kutyapik

@@ -1,19 +1,27 @@
 #include "flat_button.h"
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 
 #include "scene_painter.h"
 
 namespace kutyapik {
 
-void styleFlatButton(QPushButton& widget, const Button& button) {
-    widget.setFont(qtFont(button.font));
+void styleFlatButton(QPushButton& widget, const Button& button, qreal scale) {
+    QFont font = qtFont(button.font);
+    if (scale != 1) {
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
+    }
+    widget.setFont(font);
+    const int edge = std::max(2, static_cast<int>(std::lround(2 * scale)));
     const QColor face(button.faceColor.red, button.faceColor.green, button.faceColor.blue);
     widget.setStyleSheet(QString("QPushButton { background: %1; color: black;"
-                                 " border: 2px outset %2; border-radius: 0; padding: 0; }"
+                                 " border: %3px outset %2; border-radius: 0; padding: 0; }"
                                  "QPushButton:pressed { border-style: inset; }"
                                  "QPushButton:focus { outline: 1px dotted black; }")
-                             .arg(face.name(), face.darker(120).name()));
+                             .arg(face.name(), face.darker(120).name())
+                             .arg(edge));
 }
 
 }  // namespace kutyapik

@@ -17,6 +17,20 @@
 
 namespace kutyapik {
 
+namespace {
+
+QRect pixelRectOf(const Button& button) {
+    return QRect(toPixels(button.left), toPixels(button.top), toPixels(button.width),
+                 toPixels(button.height));
+}
+
+QRect pixelRectOf(const Field& field) {
+    return QRect(toPixels(field.left), toPixels(field.top), toPixels(field.width),
+                 toPixels(field.height));
+}
+
+}  // namespace
+
 GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), pointers_(pictures, devicePixelRatioF()) {
     setFixedSize(toPixels(game.clientWidth), toPixels(game.clientHeight));
@@ -27,14 +41,8 @@ GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
     command1_ = makeButton(game.Command1);
     field_ = new FieldWidget(game, pictures, pointers_, this);
     command2_ = makeButton(game.Command2);
-    connect(command1_, &QPushButton::clicked, this, [this] {
-        game_.Command1_Click();
-        sync();
-    });
-    connect(command2_, &QPushButton::clicked, this, [this] {
-        game_.Command2_Click();
-        sync();
-    });
+    connect(command1_, &QPushButton::clicked, this, [this] { clickCommand(1); });
+    connect(command2_, &QPushButton::clicked, this, [this] { clickCommand(2); });
     setTabOrder(command1_, field_);
     setTabOrder(field_, command2_);
     command1_->setFocus();
@@ -44,8 +52,7 @@ GameView::~GameView() = default;
 
 QPushButton* GameView::makeButton(const Button& button) {
     auto* widget = new QPushButton(shownText(button.caption), this);
-    widget->setGeometry(toPixels(button.left), toPixels(button.top), toPixels(button.width),
-                        toPixels(button.height));
+    widget->setGeometry(pixelRectOf(button));
     widget->setToolTip(shownText(button.toolTipText));
     widget->setCursor(pointers_.cursorFor(button.pointer));
     widget->setFocusPolicy(Qt::StrongFocus);
@@ -54,25 +61,119 @@ QPushButton* GameView::makeButton(const Button& button) {
     return widget;
 }
 
+void GameView::setPlayerControls(PlayerControls& controls) {
+    controls_ = &controls;
+    controls.pauseChanged = [this] {
+        field_->setPaused(controls_->paused());
+        sync();
+    };
+    controls.soundSwitched = [this] { field_->showSoundHint(controls_->soundOn()); };
+    field_->pressed = [this] {
+        controls_->fieldClick();
+        sync();
+    };
+    field_->setPaused(controls.paused());
+}
+
+void GameView::clickCommand(int which) {
+    if (controls_ != nullptr) {
+        which == 1 ? controls_->command1Click() : controls_->command2Click();
+    } else {
+        which == 1 ? game_.Command1_Click() : game_.Command2_Click();
+    }
+    sync();
+}
+
 void GameView::sync() {
     labels_.fitGrowingLabels(game_.windowOrder);
     const QRegion changed = changes_.takeChanges(game_.windowOrder);
     if (!changed.isEmpty()) {
-        update(changed);
+        if (scale_.isIdentity()) {
+            update(changed);
+        } else {
+            QRegion shown;
+            for (const QRect& rect : changed) {
+                shown += scale_.toWidget(rect);
+            }
+            update(shown);
+        }
     }
     field_->sync();
 }
 
+void GameView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const ViewScale fitted = ViewScale::fitting(
+        QSize(toPixels(game_.clientWidth), toPixels(game_.clientHeight)), size());
+    if (fitted.factor == scale_.factor && fitted.origin == scale_.origin) {
+        return;
+    }
+    const bool newFactor = fitted.factor != scale_.factor;
+    scale_ = fitted;
+    if (newFactor) {
+        pointers_ = Pointers(pictures_, devicePixelRatioF(), scale_.factor);
+    }
+    layOut();
+    update();
+}
+
+void GameView::layOut() {
+    for (const auto& [widget, button] :
+         {std::pair{command1_, &game_.Command1}, std::pair{command2_, &game_.Command2}}) {
+        widget->setGeometry(scale_.layoutRect(pixelRectOf(*button)));
+        widget->setCursor(pointers_.cursorFor(button->pointer));
+        styleFlatButton(*widget, *button, scale_.factor);
+    }
+    field_->setGeometry(scale_.layoutRect(pixelRectOf(game_.Picture1)));
+    field_->setScale(scale_.factor);
+}
+
+void GameView::paintSkyAround(QPainter& painter, const QRegion& region) {
+    const Picture& sky = game_.background;
+    const QPixmap pixmap = pictures_.pixmap(sky, devicePixelRatioF() * scale_.factor);
+    if (pixmap.isNull()) {
+        painter.fillRect(region.boundingRect(), Qt::white);
+        return;
+    }
+    // The sky is a gradient from top to bottom: it goes on sideways unchanged, above its top in
+    // its top colour and below its foot in its foot colour.
+    const auto colourAtRow = [&pixmap](int row) {
+        return pixmap.copy(0, row, 1, 1).toImage().pixelColor(0, 0);
+    };
+    const int top = scale_.origin.y();
+    const int skyHeight = scale_.toWidgetLength(sky.heightPx);
+    painter.save();
+    painter.setClipRegion(region);
+    painter.fillRect(QRect(0, 0, width(), top), colourAtRow(0));
+    painter.fillRect(QRect(0, top + skyHeight, width(), height() - top - skyHeight),
+                     colourAtRow(pixmap.height() - 1));
+    painter.drawPixmap(QRect(0, top, width(), skyHeight), pixmap);
+    painter.restore();
+}
+
 void GameView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    paintScene(painter, game_.background, game_.windowOrder, event->rect(), pictures_,
-               devicePixelRatioF());
+    QRect dirty = event->rect();
+    if (!scale_.isIdentity()) {
+        const QRect scene = scale_.layoutRect(
+            QRect(0, 0, toPixels(game_.clientWidth), toPixels(game_.clientHeight)));
+        const QRegion around = event->region() - scene;
+        if (!around.isEmpty()) {
+            paintSkyAround(painter, around);
+        }
+        painter.setClipRegion(event->region() & scene);
+        painter.setWorldTransform(scale_.transform());
+        dirty = scale_.transform().inverted().mapRect(QRectF(dirty)).toAlignedRect();
+    } else {
+        painter.setClipRegion(event->region());
+    }
+    paintScene(painter, game_.background, game_.windowOrder, dirty, pictures_,
+               devicePixelRatioF() * scale_.factor);
 }
 
 bool GameView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        answerToolTip(*this, static_cast<QHelpEvent&>(*event), game_.windowOrder);
+        answerToolTip(*this, static_cast<QHelpEvent&>(*event), game_.windowOrder, {}, scale_);
         return true;
     }
     return QWidget::event(event);
@@ -85,9 +186,16 @@ void GameView::showEvent(QShowEvent* event) {
     if (handle != nullptr && handle != watchedWindow_) {
         if (watchedWindow_) {
             watchedWindow_->removeEventFilter(this);
+            disconnect(watchedWindow_, nullptr, this, nullptr);
         }
         handle->installEventFilter(this);
         watchedWindow_ = handle;
+        // A child cannot play in a window it cannot see: the game waits for it.
+        connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized && controls_ != nullptr) {
+                controls_->pause();
+            }
+        });
     }
 }
 
@@ -110,6 +218,8 @@ int GameView::keyCodeOf(int qtKey) {
             return keys::kEscape;
         case Qt::Key_Tab:
             return keys::kTab;
+        case Qt::Key_Pause:
+            return keys::kPause;
         default:
             break;
     }
@@ -126,6 +236,22 @@ int GameView::shiftStateOf(Qt::KeyboardModifiers modifiers) {
            (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
 }
 
+bool GameView::fullScreenKey(int qtKey) {
+    if (!fullScreenRequested) {
+        return false;
+    }
+    const bool fullScreen = window()->isFullScreen();
+    if (qtKey == Qt::Key_F11) {
+        fullScreenRequested(!fullScreen);
+        return true;
+    }
+    if (qtKey == Qt::Key_Escape && fullScreen) {
+        fullScreenRequested(false);
+        return true;
+    }
+    return false;
+}
+
 bool GameView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watchedWindow_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -133,8 +259,15 @@ bool GameView::eventFilter(QObject* watched, QEvent* event) {
             onProgressKey();
             return true;
         }
+        if (fullScreenKey(key->key())) {
+            return true;
+        }
         const int code = keyCodeOf(key->key());
-        keyDown(game_, code, shiftStateOf(key->modifiers()));
+        if (controls_ != nullptr) {
+            controls_->keyDown(code, shiftStateOf(key->modifiers()));
+        } else {
+            keyDown(game_, code, shiftStateOf(key->modifiers()));
+        }
         sync();
         // The arrows steer; no control may take them to move the focus.
         return code >= keys::kLeft && code <= keys::kDown;
@@ -146,7 +279,7 @@ void GameView::mousePressEvent(QMouseEvent* event) {
     if (pressed_ != nullptr) {
         return;  // a second button while one is held belongs to the same press
     }
-    pressed_ = objectAt(game_.windowOrder, event->pos());
+    pressed_ = objectAt(game_.windowOrder, scale_.toScene(event->pos()));
     if (pressed_ != nullptr) {
         mouseDownOn(game_, *pressed_);
         sync();
@@ -159,17 +292,22 @@ void GameView::mouseReleaseEvent(QMouseEvent* event) {
     }
     SceneObject* target = pressed_;
     pressed_ = nullptr;
-    const bool overTarget = pixelRect(*target).contains(event->pos()) && target->visible;
+    const bool overTarget =
+        pixelRect(*target).contains(scale_.toScene(event->pos())) && target->visible;
     mouseUpOn(game_, *target);
     sync();
     if (overTarget) {
-        clickOn(game_, *target);
+        if (controls_ != nullptr) {
+            controls_->clickOn(*target);
+        } else {
+            clickOn(game_, *target);
+        }
         sync();
     }
 }
 
 void GameView::mouseMoveEvent(QMouseEvent* event) {
-    const SceneObject* object = objectAt(game_.windowOrder, event->pos());
+    const SceneObject* object = objectAt(game_.windowOrder, scale_.toScene(event->pos()));
     setCursor(pointers_.cursorFor(object ? object->pointer : MousePointer::Default));
 }
 

@@ -3,6 +3,10 @@
 // The game window's client area: the sky, the side panel, the two mode buttons and the field.
 // Every event (a tick, a key, a click) runs its handler to the end; then the view repaints only
 // what the handler changed.
+//
+// Given more room than designed (full screen), the view scales the whole scene uniformly to the
+// largest size that fits, centred, with the sky carried on to the edges; pictures are rendered
+// afresh for the new size, once, and the mouse is mapped back to the scene's own pixels.
 
 #include <QPointer>
 #include <QWidget>
@@ -12,7 +16,9 @@
 #include "game_window.h"
 #include "label_fitter.h"
 #include "picture_catalog.h"
+#include "player_controls.h"
 #include "pointers.h"
+#include "view_scale.h"
 
 class QPushButton;
 
@@ -29,6 +35,17 @@ public:
     // Repaints whatever the last handler changed. Called after every handler.
     void sync();
 
+    // From now on keys, mode buttons and clicks go through `controls` (which must outlive the
+    // view), and the field shows the pause and the sound hints.
+    void setPlayerControls(PlayerControls& controls);
+
+    // Asked by F11 (to switch) and, in full screen, by Escape (to leave); both keys go to the game
+    // as before while this is not set.
+    std::function<void(bool fullScreen)> fullScreenRequested;
+
+    const ViewScale& scale() const { return scale_; }
+    FieldWidget& field() const { return *field_; }
+
     // The Windows key code of a key, as the game's key handler expects it (37..40 the arrows).
     static int keyCodeOf(int qtKey);
     // The modifier state as the key handler receives it: 1 Shift, 2 Ctrl, 4 Alt.
@@ -40,6 +57,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,6 +67,14 @@ protected:
 
 private:
     QPushButton* makeButton(const Button& button);
+    // Lays the buttons and the field out for the present scale, with their fonts and pointers.
+    void layOut();
+    // The sky beyond the scene's own edges, where the screen is larger than the scaled scene.
+    void paintSkyAround(QPainter& painter, const QRegion& region);
+    // True when the key was one of the full-screen keys and has been dealt with.
+    bool fullScreenKey(int qtKey);
+    void keyPressed(int qtKey, Qt::KeyboardModifiers modifiers);
+    void clickCommand(int which);
 
     GameWindow& game_;
     PictureCatalog& pictures_;
@@ -58,6 +84,8 @@ private:
     FieldWidget* field_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    PlayerControls* controls_ = nullptr;
+    ViewScale scale_;
     QPointer<QWindow> watchedWindow_;
     // The object a mouse button went down on; the release belongs to it wherever it happens.
     SceneObject* pressed_ = nullptr;

@@ -8,11 +8,12 @@
 
 namespace kutyapik {
 
-void answerToolTip(QWidget& widget, QHelpEvent& request, const DrawingOrder& order, QPoint origin) {
-    const SceneObject* object = objectAt(order, request.pos() - origin);
+void answerToolTip(QWidget& widget, QHelpEvent& request, const DrawingOrder& order, QPoint origin,
+                   const ViewScale& scale) {
+    const SceneObject* object = objectAt(order, scale.toScene(request.pos()) - origin);
     if (object != nullptr && !object->toolTipText.empty()) {
-        QToolTip::showText(request.globalPos(), shownText(object->toolTipText),
-                           &widget, pixelRect(*object).translated(origin));
+        QToolTip::showText(request.globalPos(), shownText(object->toolTipText), &widget,
+                           scale.toWidget(pixelRect(*object).translated(origin)));
     } else {
         QToolTip::hideText();
         request.ignore();

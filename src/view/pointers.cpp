@@ -1,19 +1,25 @@
 #include "pointers.h"
 
+#include <cmath>
+
 namespace kutyapik {
 
 namespace {
 
-QCursor cursorOf(const PointerDrawing& drawing, PictureCatalog& pictures, qreal devicePixelRatio) {
-    return QCursor(pictures.iconPixmap(drawing.asset, kPointerSizePx, devicePixelRatio),
-                   drawing.hotX, drawing.hotY);
+QCursor cursorOf(const PointerDrawing& drawing, PictureCatalog& pictures, qreal devicePixelRatio,
+                 qreal scale) {
+    const auto scaled = [scale](int pixels) {
+        return static_cast<int>(std::lround(pixels * scale));
+    };
+    return QCursor(pictures.iconPixmap(drawing.asset, scaled(kPointerSizePx), devicePixelRatio),
+                   scaled(drawing.hotX), scaled(drawing.hotY));
 }
 
 }  // namespace
 
-Pointers::Pointers(PictureCatalog& pictures, qreal devicePixelRatio)
-    : lifebuoy_(cursorOf(kLifebuoyPointer, pictures, devicePixelRatio)),
-      envelope_(cursorOf(kEnvelopePointer, pictures, devicePixelRatio)) {}
+Pointers::Pointers(PictureCatalog& pictures, qreal devicePixelRatio, qreal scale)
+    : lifebuoy_(cursorOf(kLifebuoyPointer, pictures, devicePixelRatio, scale)),
+      envelope_(cursorOf(kEnvelopePointer, pictures, devicePixelRatio, scale)) {}
 
 const QCursor& Pointers::cursorFor(MousePointer pointer) const {
     switch (pointer) {

@@ -18,10 +18,11 @@ inline constexpr PointerDrawing kLifebuoyPointer{"lifebuoy", 16, 16};
 // The envelope points with its top-left corner.
 inline constexpr PointerDrawing kEnvelopePointer{"envelope", 2, 6};
 
-// The mouse pointers of the scene: the system's arrow and cross, and our lifebuoy and envelope.
+// The mouse pointers of the scene: the system's arrow and cross, and our lifebuoy and envelope,
+// drawn `scale` times their designed size, hot spots and all, for a scaled scene.
 class Pointers {
 public:
-    explicit Pointers(PictureCatalog& pictures, qreal devicePixelRatio);
+    explicit Pointers(PictureCatalog& pictures, qreal devicePixelRatio, qreal scale = 1);
     const QCursor& cursorFor(MousePointer pointer) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "scene_painter.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
 
@@ -70,6 +71,32 @@ void drawCaption(QPainter& painter, const Label& label) {
                      qtText(label.caption));
 }
 
+void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap) {
+    const QTransform& transform = painter.worldTransform();
+    if (!transform.isScaling()) {
+        painter.drawPixmap(target, pixmap);
+        return;
+    }
+    const qreal screenRatio = painter.device()->devicePixelRatioF();
+    const QRectF shown = transform.mapRect(QRectF(target));
+    const QSizeF pixmapSize = QSizeF(pixmap.size()) / screenRatio;
+    if (std::abs(pixmapSize.width() - shown.width()) >= 1 ||
+        std::abs(pixmapSize.height() - shown.height()) >= 1) {
+        // Not made for this size (a picture read from a file): scaled, as smoothly as may be.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, pixmap);
+        painter.restore();
+        return;
+    }
+    const QPointF topLeft(std::round(shown.left() * screenRatio) / screenRatio,
+                          std::round(shown.top() * screenRatio) / screenRatio);
+    painter.save();
+    painter.resetTransform();
+    painter.drawPixmap(QRectF(topLeft, pixmapSize), pixmap, QRectF(pixmap.rect()));
+    painter.restore();
+}
+
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio) {
     if (!object.visible) {
@@ -82,7 +109,7 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
             if (!pixmap.isNull()) {
                 const QRect target(toPixels(sprite.left), toPixels(sprite.top),
                                    sprite.picture.widthPx, sprite.picture.heightPx);
-                painter.drawPixmap(target, pixmap);
+                drawPicture(painter, target, pixmap);
             }
             break;
         }
@@ -109,8 +136,8 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
 
 void paintScene(QPainter& painter, const Picture& background, const DrawingOrder& order,
                 const QRect& dirty, PictureCatalog& pictures, qreal devicePixelRatio) {
-    painter.drawPixmap(QRect(0, 0, background.widthPx, background.heightPx),
-                       pictures.pixmap(background, devicePixelRatio));
+    drawPicture(painter, QRect(0, 0, background.widthPx, background.heightPx),
+                pictures.pixmap(background, devicePixelRatio));
     for (const SceneObject* object : order.backToFront()) {
         if (object->visible && pixelRect(*object).adjusted(0, 0, 1, 1).intersects(dirty)) {
             paintObject(painter, *object, pictures, devicePixelRatio);

@@ -30,7 +30,13 @@ void fitLabelToCaption(Label& label);
 // the box (paintObject clips it).
 void drawCaption(QPainter& painter, const Label& label);
 
-// Draws `object` unless hidden; `painter` is in the container's pixel coordinates.
+// Draws a picture's pixmap at `target` (the picture's designed place and size, in the painter's
+// coordinates). Under a scaling painter a pixmap made for the scaled size is put on whole screen
+// pixels unscaled, so its edges stay as sharp as they were rendered; any other pixmap is scaled.
+void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap);
+
+// Draws `object` unless hidden; `painter` is in the container's pixel coordinates, and
+// `devicePixelRatio` is how many pixels of the screen each of them covers.
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio);
 

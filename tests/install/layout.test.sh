@@ -66,8 +66,14 @@ key() {
 [[ $(key Exec) == kutyapik ]] || fail "the menu entry starts '$(key Exec)', not kutyapik"
 [[ $(key Name) == "Каютик" && $(key 'Name[en]') == Kutyapik ]] ||
     fail "the menu entry is named '$(key Name)' / '$(key 'Name[en]')'"
-# The desktop's action for parents: the report window alone.
-[[ $(key Actions) == "report;" ]] || fail "the menu entry's actions are '$(key Actions)'"
+[[ $(key Actions) == "fullscreen;report;" ]] || fail "the menu entry's actions are '$(key Actions)'"
+# The desktop's actions: play in full screen, and the report window alone for parents.
+full_screen="Desktop Action fullscreen"
+[[ $(key Exec "$full_screen") == "kutyapik --fullscreen" ]] ||
+    fail "the full-screen action starts '$(key Exec "$full_screen")'"
+[[ $(key Name "$full_screen") == "Играть во весь экран" &&
+    $(key 'Name[en]' "$full_screen") == "Play full screen" ]] ||
+    fail "the full-screen action is named '$(key Name "$full_screen")'"
 [[ $(key Exec "Desktop Action report") == "kutyapik --report" ]] ||
     fail "the report action starts '$(key Exec "Desktop Action report")'"
 [[ $(key Name "Desktop Action report") == "Успехи" &&

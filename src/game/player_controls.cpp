@@ -1,0 +1,78 @@
+#include "player_controls.h"
+
+#include "key_codes.h"
+#include "window_events.h"
+
+namespace kutyapik {
+
+PlayerControls::PlayerControls(GameWindow& game, TimerQueue& clock, SwitchableSound& sound)
+    : game_(game), clock_(clock), sound_(sound) {}
+
+void PlayerControls::keyDown(int keyCode, int shift) {
+    if (keyCode == keys::kP || keyCode == keys::kPause) {
+        paused() ? resume() : pause();
+        return;
+    }
+    if (paused()) {
+        return;
+    }
+    if (keyCode == keys::kM) {
+        chooseSound(!soundOn());
+        return;
+    }
+    kutyapik::keyDown(game_, keyCode, shift);
+}
+
+void PlayerControls::pause() {
+    if (paused()) {
+        return;
+    }
+    clock_.pause();
+    if (pauseChanged) {
+        pauseChanged();
+    }
+}
+
+void PlayerControls::resume() {
+    if (!paused()) {
+        return;
+    }
+    clock_.resume();
+    if (pauseChanged) {
+        pauseChanged();
+    }
+}
+
+void PlayerControls::chooseSound(bool on) {
+    sound_.setOn(on);
+    if (soundSwitched) {
+        soundSwitched();
+    }
+    if (soundChosen) {
+        soundChosen(on);
+    }
+}
+
+void PlayerControls::command1Click() {
+    resume();
+    game_.Command1_Click();
+}
+
+void PlayerControls::command2Click() {
+    resume();
+    game_.Command2_Click();
+}
+
+void PlayerControls::fieldClick() {
+    resume();
+}
+
+void PlayerControls::clickOn(SceneObject& target) {
+    const bool operand = &target == &game_.Label3 || &target == &game_.Label13;
+    if (paused() && operand) {
+        return;
+    }
+    kutyapik::clickOn(game_, target);
+}
+
+}  // namespace kutyapik

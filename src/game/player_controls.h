@@ -1,0 +1,60 @@
+#pragma once
+
+// What the player can do beside the game itself: pause it and turn its sound off. The game
+// window's keys, mode buttons and mouse commands reach the handlers through here, so that a paused
+// game hears nothing but what belongs to the pause:
+//
+// - P and Pause pause and resume. While paused the game's clock stands still (every timer keeps
+//   the time it had left), and every other key is ignored.
+// - M turns the sound off and on (not while paused).
+// - A mode button resumes and then starts its mode; a click on the field resumes.
+// - The exit and about buttons and the banner work as ever; the operand labels wait for play.
+//
+// Without any of these, every event reaches its handler exactly as through window_events.h.
+
+#include <functional>
+
+#include "game_window.h"
+#include "switchable_sound.h"
+#include "timer_queue.h"
+
+namespace kutyapik {
+
+class PlayerControls {
+public:
+    // All three must outlive the controls. `sound` is the sound the game's handlers play through.
+    PlayerControls(GameWindow& game, TimerQueue& clock, SwitchableSound& sound);
+
+    // A key press with its Windows key code and modifier state.
+    void keyDown(int keyCode, int shift);
+
+    bool paused() const { return clock_.paused(); }
+    void pause();
+    void resume();
+
+    bool soundOn() const { return sound_.on(); }
+    // The player's choice of sound: switched at once, then told through soundSwitched and
+    // soundChosen.
+    void chooseSound(bool on);
+
+    // The mode buttons, a press on the field, and a click on one of the window's objects (the
+    // MouseDown and MouseUp of the exit and about buttons go straight to window_events.h: they
+    // work while paused).
+    void command1Click();
+    void command2Click();
+    void fieldClick();
+    void clickOn(SceneObject& target);
+
+    // Told after every pause and resume (the view shows or hides the banner).
+    std::function<void()> pauseChanged;
+    // Told after every choice of sound: the view shows its hint, the program keeps the choice.
+    std::function<void()> soundSwitched;
+    std::function<void(bool soundOn)> soundChosen;
+
+private:
+    GameWindow& game_;
+    TimerQueue& clock_;
+    SwitchableSound& sound_;
+};
+
+}  // namespace kutyapik

@@ -1,0 +1,47 @@
+#pragma once
+
+// Whether the player wants sound, kept from one run to the next in the game's own settings file
+// (QSettings in INI form, "Kutyapik/kutyapik.conf" under the user's configuration folder).
+//
+// The file is the user's to edit and may hold anything. It is read only when it is a plain file
+// of sensible size, opened without following a link and without waiting on a pipe; anything
+// else, a file that is not INI text (lines of sections, keys with values, comments), one
+// QSettings cannot parse, or a value that is neither true nor false, gives the default (sound on)
+// and one line on the problem report. Such a file is replaced only when the
+// player makes a choice, and never when it is not a plain file.
+
+#include <QByteArray>
+#include <QString>
+
+#include "problem_report.h"
+
+namespace kutyapik {
+
+class SoundSetting {
+public:
+    // Files larger than this are not settings files of ours.
+    static constexpr qint64 kLargestFileBytes = 64 * 1024;
+
+    // The file a program named "kutyapik" of "Kutyapik" keeps its settings in.
+    static QString defaultFile();
+
+    // Reads `file` now. `problems` must outlive this object.
+    explicit SoundSetting(ProblemReport& problems, QString file = defaultFile());
+
+    bool soundOn() const { return soundOn_; }
+    // Keeps `soundOn` for the next run; a file that cannot be written is said on the report.
+    void keep(bool soundOn);
+
+private:
+    enum class FileState { Missing, Plain, Surprising };
+    // Whether the file is there and plain; `text` receives its bytes when it is.
+    FileState inspect(QByteArray* text = nullptr) const;
+    void read();
+
+    ProblemReport& problems_;
+    QString file_;
+    bool soundOn_ = true;
+    bool replaceOnWrite_ = false;  // a damaged file of ours, replaced by the next choice
+};
+
+}  // namespace kutyapik

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Sound off on the real window, with SDL writing whatever reaches the audio device to a file: M
+# in play shows its hint and closes the device, a save then reaches no device, the choice holds
+# for the next start, --mute never opens the device, and a damaged settings file is passed over
+# with one line on standard error.
+source "$(dirname "$0")/lib.sh"
+
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE="$KUTYAPIK_WORK/device.raw"
+settings="$XDG_CONFIG_HOME/Kutyapik/kutyapik.conf"
+shot="$KUTYAPIK_WORK/shot.png"
+device="$SDL_DISKAUDIOFILE"
+
+device_size() { stat -c %s "$device" 2>/dev/null || echo none; }
+device_open() { [[ -e $device ]]; }
+stop_game() {
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID" 2>/dev/null || true
+}
+
+# Sound on, as ever: the device opens at the start.
+start_game
+game=$(wait_for_window "Каютик" "$GAME_PID")
+xdotool windowactivate --sync "$game"
+wait_until 10 device_open || fail "with sound on, nothing was opened on the audio device"
+
+# The subtrahend clicked up to 20: every character is a 20 and belongs on ghost 0, right under
+# the parking place, so pushing it down saves it.
+for _ in $(seq 19); do
+    click_client "$game" 866 222
+done
+click_client "$game" 876 164  # Command2, subtraction
+# The hint's white card near the top of the field, there for two seconds.
+hint_shown() {
+    local colour
+    colour=$(pixel "$1" $((left + 3 + 10 + 394)) $((top + 22 + 42 + 50)))
+    [[ $colour == 255,255,255 ]]
+}
+read -r left top < <(window_origin "$game")
+xdotool key m
+sleep 0.4
+hint_shown "$(screenshot sound-off-hint)" || fail "M showed no hint"
+sleep 3
+hint_shown "$(screenshot sound-off-hint-gone)" && fail "the hint stayed longer than two seconds"
+[[ -s $settings ]] || fail "the choice was not kept in $settings"
+grep -q '^on=false' "$settings" || fail "the settings file does not say the sound is off"
+rm -f "$device"
+
+/usr/bin/import -window root "$shot"
+crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-before.png"
+saved() {
+    /usr/bin/import -window root "$shot"
+    crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-now.png"
+    images_differ "$KUTYAPIK_WORK/saved-before.png" "$KUTYAPIK_WORK/saved-now.png"
+}
+push_down_and_check() {
+    xdotool key --delay 10 --repeat 40 Down
+    saved
+}
+wait_until 90 push_down_and_check || fail "no save was counted"
+sleep 1
+device_open && fail "a save with the sound off reached the audio device"
+
+xdotool key m
+sleep 0.4
+hint_shown "$(screenshot sound-on-hint)" || fail "the second M showed no hint"
+wait_until 10 device_open || fail "M did not turn the sound back on"
+xdotool key m  # off again, for the next start
+stop_game
+grep -q '^on=false' "$settings" || fail "the last choice, off, was not kept"
+
+# The next start remembers: no device at all.
+rm -f "$device"
+start_game
+game=$(wait_for_window "Каютик" "$GAME_PID")
+sleep 2
+device_open && fail "started after a choice of no sound, the game opened the audio device"
+stop_game
+
+# --mute, whatever the settings say, and without changing them.
+printf '[sound]\non=true\n' >"$settings"
+start_game --mute
+game=$(wait_for_window "Каютик" "$GAME_PID")
+sleep 2
+device_open && fail "started with --mute, the game opened the audio device"
+stop_game
+grep -q '^on=true' "$settings" || fail "--mute changed the kept choice"
+
+# A damaged settings file: the defaults (sound on) and one line on standard error.
+printf '\x00\xff[sound\non=maybe\n\x01\x02' >"$settings"
+start_game
+game=$(wait_for_window "Каютик" "$GAME_PID")
+wait_until 10 device_open || fail "with a damaged settings file the sound is not on"
+stop_game
+lines=$(grep -c 'settings' "$GAME_LOG" || true)
+[[ $lines == 1 ]] || { cat "$GAME_LOG"; fail "a damaged settings file gave $lines lines, not one"; }
+echo "sound: passed"
