@@ -1,5 +1,6 @@
 #include "field_widget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -110,16 +111,23 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
 
     const QRect inside(QPoint(0, 0), client.size());
     if (paused_) {
-        paintPauseBanner(painter, inside, tr("Пауза"));
+        //: The banner over the dimmed field while the game is paused (P).
+        paintPauseBanner(painter, inside, QCoreApplication::translate("Kutyapik", "Пауза"));
     }
     if (hintTimer_.isActive()) {
-        paintSoundHint(painter, inside, hintSoundOn_,
-                       hintSoundOn_ ? tr("Звук включён") : tr("Звук выключен"));
+        const QString hint =
+            hintSoundOn_
+                //: The hint for two seconds after M turned the sound on.
+                ? QCoreApplication::translate("Kutyapik", "Звук включён")
+                //: The hint for two seconds after M turned the sound off.
+                : QCoreApplication::translate("Kutyapik", "Звук выключен");
+        paintSoundHint(painter, inside, hintSoundOn_, hint);
     }
 }
 
 bool FieldWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
+#include <QCoreApplication>
 #include <QMouseEvent>
         return true;
     }
