@@ -202,6 +202,21 @@ Do you want to leave the ship?</translation>
         <extracomment>The about window&apos;s only button, which puts the window away.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Пауза</source>
+        <extracomment>The banner over the dimmed field while the game is paused (P).</extracomment>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Звук включён</source>
+        <extracomment>The hint for two seconds after M turned the sound on.</extracomment>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Звук выключен</source>
+        <extracomment>The hint for two seconds after M turned the sound off.</extracomment>
+        <translation>Sound off</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>

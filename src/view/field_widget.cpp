@@ -115,13 +115,11 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
         paintPauseBanner(painter, inside, QCoreApplication::translate("Kutyapik", "Пауза"));
     }
     if (hintTimer_.isActive()) {
-        const QString hint =
-            hintSoundOn_
-                //: The hint for two seconds after M turned the sound on.
-                ? QCoreApplication::translate("Kutyapik", "Звук включён")
-                //: The hint for two seconds after M turned the sound off.
-                : QCoreApplication::translate("Kutyapik", "Звук выключен");
-        paintSoundHint(painter, inside, hintSoundOn_, hint);
+        //: The hint for two seconds after M turned the sound on.
+        const QString soundOn = QCoreApplication::translate("Kutyapik", "Звук включён");
+        //: The hint for two seconds after M turned the sound off.
+        const QString soundOff = QCoreApplication::translate("Kutyapik", "Звук выключен");
+        paintSoundHint(painter, inside, hintSoundOn_, hintSoundOn_ ? soundOn : soundOff);
     }
 }
 
