@@ -152,12 +152,16 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
 
     PictureCatalog pictures;
     const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
-    AboutWindowReference aboutWindow(titleBar, [&titleBar, &pictures, &icon](AboutWindow& about) {
-        auto view = std::make_unique<AboutView>(about, pictures, icon);
-        // Its load step asks for the painted title bar by name: it must know the widget first.
-        titleBar.setWindow(AppWindow::About, view.get());
-        return view;
-    });
+    // How large the game is shown; dialogs opened over it follow (set once the view exists).
+    std::function<qreal()> gameScale;
+    AboutWindowReference aboutWindow(
+        titleBar, [&titleBar, &pictures, &icon, &gameScale](AboutWindow& about) {
+            auto view = std::make_unique<AboutView>(about, pictures, icon);
+            view->gameScale = gameScale;
+            // Its load step asks for the painted title bar by name: it must know the widget first.
+            titleBar.setWindow(AppWindow::About, view.get());
+            return view;
+        });
     const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
 
     // Made once the game has started: a second copy that only warns keeps no record. Declared
@@ -181,6 +185,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     titleBar.setWindow(AppWindow::Game, &window);
 
     view->setPlayerControls(controls);
+    gameScale = [view] { return view->scale().factor; };
     view->fullScreenRequested = [&window](bool fullScreen) { window.setFullScreen(fullScreen); };
 
     WallClockDriver driver(clock);
@@ -220,6 +225,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     }
     messageBox.setParent(&window);
     messageBox.beforeShow = [view] { view->sync(); };
+    messageBox.gameScale = gameScale;
     driver.start();
     application.exec();
     return 0;

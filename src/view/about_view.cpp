@@ -23,7 +23,6 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
       pictures_(pictures) {
     setWindowTitle(shownText(window.caption));
     setWindowIcon(icon);
-    setFixedSize(toPixels(window.clientWidth), toPixels(window.clientHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Closing this window never ends the program; only the game window's close does.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -32,15 +31,27 @@ AboutView::AboutView(AboutWindow& window, PictureCatalog& pictures, const QIcon&
 
     const Button& ok = window.Command1;
     ok_ = new QPushButton(shownText(ok.caption), this);
-    ok_->setGeometry(toPixels(ok.left), toPixels(ok.top), toPixels(ok.width), toPixels(ok.height));
     ok_->setFocusPolicy(Qt::StrongFocus);
     ok_->setAutoDefault(true);  // Enter presses it while it has the focus, as Space does
-    styleFlatButton(*ok_, ok);
+    scaleTo(1);
     connect(ok_, &QPushButton::clicked, this, [this] { window_.Command1_Click(); });
     ok_->setFocus();
 }
 
+void AboutView::scaleTo(qreal factor) {
+    scale_ = ViewScale{factor, {}};
+    const QSize designed(toPixels(window_.clientWidth), toPixels(window_.clientHeight));
+    setFixedSize(scale_.layoutRect(QRect(QPoint(0, 0), designed)).size());
+    ok_->setGeometry(scale_.layoutRect(pixelRect(window_.Command1)));
+    styleFlatButton(*ok_, window_.Command1, factor);
+}
+
 void AboutView::showModeless() {
+    const qreal factor = gameScale ? gameScale() : 1;
+    if (factor != scale_.factor) {
+        scaleTo(factor);
+        placed_ = false;  // a window of another size is centred afresh
+    }
     if (!placed_) {
         centreOnScreen(*this);
         placed_ = true;
@@ -59,8 +70,13 @@ void AboutView::hideWindow() {
 void AboutView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    paintScene(painter, window_.background, window_.order, event->rect(), pictures_,
-               devicePixelRatioF());
+    QRect dirty = event->rect();
+    if (!scale_.isIdentity()) {
+        painter.setWorldTransform(scale_.transform());
+        dirty = scale_.transform().inverted().mapRect(QRectF(dirty)).toAlignedRect();
+    }
+    paintScene(painter, window_.background, window_.order, dirty, pictures_,
+               devicePixelRatioF() * scale_.factor);
 }
 
 void AboutView::closeEvent(QCloseEvent* event) {

@@ -17,20 +17,6 @@
 
 namespace kutyapik {
 
-namespace {
-
-QRect pixelRectOf(const Button& button) {
-    return QRect(toPixels(button.left), toPixels(button.top), toPixels(button.width),
-                 toPixels(button.height));
-}
-
-QRect pixelRectOf(const Field& field) {
-    return QRect(toPixels(field.left), toPixels(field.top), toPixels(field.width),
-                 toPixels(field.height));
-}
-
-}  // namespace
-
 GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), pointers_(pictures, devicePixelRatioF()) {
     setFixedSize(toPixels(game.clientWidth), toPixels(game.clientHeight));
@@ -52,7 +38,7 @@ GameView::~GameView() = default;
 
 QPushButton* GameView::makeButton(const Button& button) {
     auto* widget = new QPushButton(shownText(button.caption), this);
-    widget->setGeometry(pixelRectOf(button));
+    widget->setGeometry(pixelRect(button));
     widget->setToolTip(shownText(button.toolTipText));
     widget->setCursor(pointers_.cursorFor(button.pointer));
     widget->setFocusPolicy(Qt::StrongFocus);
@@ -120,11 +106,11 @@ void GameView::resizeEvent(QResizeEvent* event) {
 void GameView::layOut() {
     for (const auto& [widget, button] :
          {std::pair{command1_, &game_.Command1}, std::pair{command2_, &game_.Command2}}) {
-        widget->setGeometry(scale_.layoutRect(pixelRectOf(*button)));
+        widget->setGeometry(scale_.layoutRect(pixelRect(*button)));
         widget->setCursor(pointers_.cursorFor(button->pointer));
         styleFlatButton(*widget, *button, scale_.factor);
     }
-    field_->setGeometry(scale_.layoutRect(pixelRectOf(game_.Picture1)));
+    field_->setGeometry(scale_.layoutRect(pixelRect(game_.Picture1)));
     field_->setScale(scale_.factor);
 }
 

@@ -42,11 +42,6 @@ QFont qtFont(const Font& font) {
     return qt;
 }
 
-QRect pixelRect(const SceneObject& object) {
-    return QRect(toPixels(object.left), toPixels(object.top), toPixels(object.width),
-                 toPixels(object.height));
-}
-
 void fitLabelToCaption(Label& label) {
     if (!label.autoSize) {
         return;

@@ -20,8 +20,13 @@ int toPixels(float twips);
 // any screen dpi.
 QFont qtFont(const Font& font);
 
-// Where an object is drawn, in pixels of its container.
-QRect pixelRect(const SceneObject& object);
+// Where an object (or a button, or the field: anything placed in twips) is drawn, in pixels of
+// its container.
+template <typename Placed>
+QRect pixelRect(const Placed& placed) {
+    return QRect(toPixels(placed.left), toPixels(placed.top), toPixels(placed.width),
+                 toPixels(placed.height));
+}
 
 // Gives a growing label the size of its caption (a wrapping one grows in height only).
 void fitLabelToCaption(Label& label);

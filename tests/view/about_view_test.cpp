@@ -37,9 +37,11 @@ protected:
     QIcon icon = lifebuoyIcon(pictures, 1.0);
     AboutView* latest = nullptr;
     int made = 0;
+    qreal gameScale = 1;  // how large the game is shown, as the program tells the window
     AboutWindowReference reference{titleBar, [this](AboutWindow& about) {
                                        auto view =
                                            std::make_unique<AboutView>(about, pictures, icon);
+                                       view->gameScale = [this] { return gameScale; };
                                        latest = view.get();
                                        ++made;
                                        return view;
@@ -98,6 +100,35 @@ TEST_F(AboutViewTest, paintsTheDiagonalPictureAndTheBlueTitle) {
         }
     }
     EXPECT_GT(blue, 200);
+}
+
+// Guards against a tiny window over a game in full screen, and a window that keeps the large
+// size once the game is back in its window.
+TEST_F(AboutViewTest, opensAtTheScaleTheGameIsShownAt) {
+    gameScale = 2;
+    AboutView& view = shown();
+    EXPECT_EQ(view.size(), QSize(640, 412));
+    EXPECT_EQ(view.okButton().geometry(), QRect(286, 336, 66, 50));
+    EXPECT_EQ(view.okButton().font().pixelSize(),
+              2 * qtFont(reference.window()->Command1.font).pixelSize());
+
+    // The title is painted at the new size: its blue ink covers about four times the 200 pixels
+    // it covers at the designed size.
+    const QImage image = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect title = pixelRect(reference.window()->Label19);
+    int blue = 0;
+    for (int y = 2 * title.top(); y <= 2 * title.bottom() + 1; ++y) {
+        for (int x = 2 * title.left(); x <= 2 * title.right() + 1; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blue += c.blue() > 200 && c.red() < 80 && c.green() < 80 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(blue, 800);
+
+    gameScale = 1;
+    shown();
+    EXPECT_EQ(view.size(), QSize(320, 206));
+    EXPECT_EQ(view.okButton().geometry(), QRect(143, 168, 33, 25));
 }
 
 // Guards against a window reopened as it was left, a put-away window that stays on screen, and

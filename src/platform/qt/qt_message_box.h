@@ -24,6 +24,10 @@ public:
     // window repaints while the box waits.
     std::function<void()> beforeShow;
 
+    // How much larger than designed the game is shown now (full screen): the box's text and icon
+    // grow with it, so that a question over a scaled game reads at the same size. Unset, 1.
+    std::function<qreal()> gameScale;
+
 private:
     QPointer<QWidget> parent_;
 };
