@@ -12,9 +12,9 @@ start_game
 game=$(wait_for_window "Каютик" "$GAME_PID")
 xdotool windowactivate --sync "$game"
 sleep 0.5
+counter_mark "$game" saved
+counter_mark "$game" lost
 /usr/bin/import -window root "$shot"
-crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-before.png"
-crop_client "$shot" "$game" 864 336 40 32 "$KUTYAPIK_WORK/lost-before.png"
 crop_client "$shot" "$game" 855 205 40 32 "$KUTYAPIK_WORK/subtrahend-before.png"
 
 for _ in $(seq 19); do
@@ -48,23 +48,14 @@ read -r x3 _ < <(character_at)
 
 # Down onto ghost 0, right under the parking place: a save.
 xdotool key --delay 10 --repeat 160 Down
-saved() {
-    /usr/bin/import -window root "$shot"
-    crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-now.png"
-    images_differ "$KUTYAPIK_WORK/saved-before.png" "$KUTYAPIK_WORK/saved-now.png"
-}
+saved() { counter_changed "$game" saved; }
 wait_until 20 saved || fail "the character on its right ghost was not counted as saved"
 screenshot gameplay-saved >/dev/null
 
 # The next one drops from under the plane, far from ghost 0: pushed down, it is lost.
-lost() {
-    /usr/bin/import -window root "$shot"
-    crop_client "$shot" "$game" 864 336 40 32 "$KUTYAPIK_WORK/lost-now.png"
-    images_differ "$KUTYAPIK_WORK/lost-before.png" "$KUTYAPIK_WORK/lost-now.png"
-}
 push_down_and_check() {
     xdotool key --delay 5 --repeat 40 Down
-    lost
+    counter_changed "$game" lost
 }
 wait_until 120 push_down_and_check || fail "no loss was counted"
 screenshot gameplay-lost >/dev/null

@@ -85,6 +85,20 @@ crop_client() {
     /usr/bin/convert "$file" -crop "${w}x${h}+$((left + 3 + x))+$((top + 22 + y))" +repage "$out"
 }
 
+# The side panel's counters, `saved` and `lost`, of game WINDOW. `counter_mark WINDOW NAME` keeps
+# how the counter looks now; `counter_changed WINDOW NAME` is true once it looks otherwise.
+counter_crop() {
+    local window=$1 name=$2 out=$3 row=288
+    [[ $name == lost ]] && row=336
+    /usr/bin/import -window root "$KUTYAPIK_WORK/counter.png"
+    crop_client "$KUTYAPIK_WORK/counter.png" "$window" 864 "$row" 40 32 "$out"
+}
+counter_mark() { counter_crop "$1" "$2" "$KUTYAPIK_WORK/$2-before.png"; }
+counter_changed() {
+    counter_crop "$1" "$2" "$KUTYAPIK_WORK/$2-now.png"
+    images_differ "$KUTYAPIK_WORK/$2-before.png" "$KUTYAPIK_WORK/$2-now.png"
+}
+
 # Where pixels of exactly COLOUR lie in PNG FILE, as "X Y W H"; nothing when there are none.
 colour_box() {
     local file=$1 colour=$2

@@ -8,7 +8,6 @@ source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$KUTYAPIK_WORK/device.raw"
 settings="$XDG_CONFIG_HOME/Kutyapik/kutyapik.conf"
-shot="$KUTYAPIK_WORK/shot.png"
 device="$SDL_DISKAUDIOFILE"
 
 device_size() { stat -c %s "$device" 2>/dev/null || echo none; }
@@ -46,16 +45,10 @@ hint_shown "$(screenshot sound-off-hint-gone)" && fail "the hint stayed longer t
 grep -q '^on=false' "$settings" || fail "the settings file does not say the sound is off"
 rm -f "$device"
 
-/usr/bin/import -window root "$shot"
-crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-before.png"
-saved() {
-    /usr/bin/import -window root "$shot"
-    crop_client "$shot" "$game" 864 288 40 32 "$KUTYAPIK_WORK/saved-now.png"
-    images_differ "$KUTYAPIK_WORK/saved-before.png" "$KUTYAPIK_WORK/saved-now.png"
-}
+counter_mark "$game" saved
 push_down_and_check() {
     xdotool key --delay 10 --repeat 40 Down
-    saved
+    counter_changed "$game" saved
 }
 wait_until 90 push_down_and_check || fail "no save was counted"
 sleep 1
