@@ -72,7 +72,8 @@ TEST_F(Controls, pIsAPauseInWhichNoKeySteersAndNothingMovesForAnHour) {
 
     controls.keyDown(keys::kP, 0);
     ASSERT_TRUE(controls.paused());
-    for (const int key : {keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kSpace, keys::kM}) {
+    for (const int key :
+         {keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kSpace, keys::kM}) {
         controls.keyDown(key, 0);
     }
     gameClock.advance(3'600'000);

@@ -13,8 +13,8 @@
 
 #include "data_files.h"
 #include "picture.h"
-#include "problem_report.h"
 #include "picture_decoder.h"
+#include "problem_report.h"
 #include "services.h"
 #include "watched_files.h"
 
