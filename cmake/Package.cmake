@@ -24,10 +24,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUTYAPIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the program links come from dpkg-shlibdeps (Qt Charts and Qt SQL among them).
 # Debian's Qt GUI package already holds the X11 platform plugin and the GIF reader; the fonts the
-# window draws its texts in and the SQLite driver plugin the record is kept with are not linked,
-# so they are named here.
+# window draws its texts in, the SQLite driver plugin the record is kept with and SDL2_mixer, which
+# the sound thread loads itself, are not linked, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-dejavu-core, libqt6sql6-sqlite, libsdl2-mixer-2.0-0 (>= 2.6)")
 
 # Read by cpack before it packs: it refuses builds that would not work once installed.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)

@@ -13,6 +13,7 @@
 
 #include "about_view.h"
 #include "about_window_reference.h"
+#include "after_first_paint.h"
 #include "background_picture_loader.h"
 #include "command_line.h"
 #include "desktop_browser.h"
@@ -132,6 +133,8 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const DataFiles files = programDataFiles();
 
     QtMessageBox messageBox;
+    // The sound stack loads after the window's first picture (see below), which then comes sooner.
+    SdlSound::holdSoundStack();
     SoundSetting soundSetting(problems);
     // Sound off means no SdlSound at all: nothing is opened on the audio device.
     SwitchableSound sound(
@@ -218,6 +221,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     view->onProgressKey = [&report] { report.show(); };
     view->sync();
     centreOnScreen(window);
+    afterFirstPaint(*view, [] { SdlSound::releaseSoundStack(); });
     if (commandLine.fullScreen) {
         window.setFullScreen(true);
     } else {

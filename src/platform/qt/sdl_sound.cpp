@@ -1,8 +1,5 @@
 #include "sdl_sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -10,10 +7,15 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __linux__
+#include <pthread.h>
+#endif
+
 #include <QFile>
 #include <QString>
 
 #include "media_command.h"
+#include "sdl_mixer_library.h"
 #include "sound_decoder.h"
 #include "watched_files.h"
 
@@ -22,6 +24,18 @@ namespace kutyapik {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Whether sound threads may load the sound stack yet: see SdlSound::holdSoundStack().
+struct SoundStackGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+};
+
+SoundStackGate& soundStackGate() {
+    static SoundStackGate gate;
+    return gate;
+}
 
 constexpr int kMixerFrequency = 44100;
 constexpr int kMixerChannels = 2;         // stereo out; the mono files are spread over both
@@ -34,7 +48,8 @@ constexpr std::string_view kSoundSubject = "sound";
 constexpr const char* kSilentUntilChanged = "; it stays silent until the file changes";
 
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    void operator()(Mix_Chunk* chunk) const { freeChunk(chunk); }
 };
 using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
@@ -44,10 +59,14 @@ using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 // only ever called from that one thread.
 class SdlSound::Mixer {
 public:
-    Mixer(const DataFiles& files, ProblemReport& problems)
-        : files_(files, kLargestFileBytes), problems_(problems) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            problems_.report(kSoundSubject, std::string("no audio device (") + SDL_GetError() +
+    // Without the library (`sdl` null) there is no device.
+    Mixer(const SdlMixerLibrary* sdl, const DataFiles& files, ProblemReport& problems)
+        : sdl_(sdl), files_(files, kLargestFileBytes), problems_(problems) {
+        if (sdl_ == nullptr) {
+            return;
+        }
+        if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) {
+            problems_.report(kSoundSubject, std::string("no audio device (") + sdl_->getError() +
                                                 "); the game goes on without sound");
             return;
         }
@@ -57,15 +76,15 @@ public:
 
     ~Mixer() {
         if (mixerOpen_) {
-            Mix_HaltChannel(-1);
+            sdl_->haltChannel(-1);
         }
         files_.forgetAll();
         builtIn_.clear();
         if (mixerOpen_) {
-            Mix_CloseAudio();
+            sdl_->closeAudio();
         }
         if (audioStarted_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl_->quitSubSystem(SDL_INIT_AUDIO);
         }
     }
     Mixer(const Mixer&) = delete;
@@ -86,19 +105,20 @@ public:
             return false;
         }
         everTried_ = true;
-        if (Mix_OpenAudio(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames) != 0) {
+        if (sdl_->openAudio(kMixerFrequency, AUDIO_S16SYS, kMixerChannels, kMixerBufferFrames) !=
+            0) {
             problems_.report(kSoundSubject, std::string("the audio device cannot be opened (") +
-                                                Mix_GetError() +
+                                                sdl_->getError() +
                                                 "); the game goes on without sound");
             return false;
         }
         mixerOpen_ = true;
         ++opens_;
-        Mix_AllocateChannels(kPlaybackChannels);
+        sdl_->allocateChannels(kPlaybackChannels);
         // Keeps the wave channel out of Mix_PlayChannel(-1, ...), so media sounds never cut a wave.
-        Mix_ReserveChannels(kWaveChannel + 1);
+        sdl_->reserveChannels(kWaveChannel + 1);
         DeviceFormat format;
-        Mix_QuerySpec(&format.frequency, &format.sampleFormat, &format.channels);
+        sdl_->querySpec(&format.frequency, &format.sampleFormat, &format.channels);
         if (format != deviceFormat_) {
             files_.forgetAll();
             builtIn_.clear();
@@ -110,8 +130,8 @@ public:
     // Closes the audio device when nothing plays. An open device mixes silence all the time, which
     // costs a sound thread's worth of CPU while the game waits; it opens again for the next sound.
     void closeIfSilent() {
-        if (mixerOpen_ && Mix_Playing(-1) == 0) {
-            Mix_CloseAudio();
+        if (mixerOpen_ && sdl_->playing(-1) == 0) {
+            sdl_->closeAudio();
             mixerOpen_ = false;
         }
     }
@@ -126,7 +146,7 @@ public:
     // cannot be found or used gives the built-in sound of the same name, where there is one.
     Found find(std::string_view path) {
         const WatchedFiles<ChunkPointer>::Look look =
-            files_.look(path, [](std::string_view bytes) { return decode(bytes); });
+            files_.look(path, [this](std::string_view bytes) { return decode(bytes); });
         const std::string subject = gamePathForMessages(path);
         if (look.product) {
             problems_.resolved(subject);
@@ -144,25 +164,26 @@ public:
 
     // The channel the sound started on, or -1.
     int play(Mix_Chunk* chunk, int channel) {
-        const int started = Mix_PlayChannel(channel, chunk, 0);
+        const int started = sdl_->playChannel(channel, chunk, 0);
         if (started < 0) {
             problems_.report(kSoundSubject, std::string("a sound cannot be started (") +
-                                                Mix_GetError() + "); it is left out");
+                                                sdl_->getError() + "); it is left out");
         }
         return started;
     }
 
 private:
-    static WatchedFiles<ChunkPointer>::Decoded decode(std::string_view bytes) {
+    WatchedFiles<ChunkPointer>::Decoded decode(std::string_view bytes) const {
         std::variant<PlainWave, std::string> wave = plainWave(bytes);
         if (auto* problem = std::get_if<std::string>(&wave)) {
             return std::move(*problem);
         }
         const std::string& plain = std::get<PlainWave>(wave).bytes;
         ChunkPointer chunk(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(plain.data(), static_cast<int>(plain.size())), 1));
+            sdl_->loadWavRw(sdl_->rwFromConstMem(plain.data(), static_cast<int>(plain.size())), 1),
+            ChunkDeleter{sdl_->freeChunk});
         if (!chunk) {
-            return std::string("cannot be decoded (") + Mix_GetError() + ")";
+            return std::string("cannot be decoded (") + sdl_->getError() + ")";
         }
         return chunk;
     }
@@ -199,6 +220,7 @@ private:
         bool operator==(const DeviceFormat&) const = default;
     };
 
+    const SdlMixerLibrary* sdl_;
     WatchedFiles<ChunkPointer> files_;
     ProblemReport& problems_;
     bool audioStarted_ = false;
@@ -216,15 +238,11 @@ SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::st
     for (std::string& path : preload) {
         pending_.push_back({RequestKind::Preload, std::move(path)});
     }
-    thread_ = SDL_CreateThread(
-        [](void* self) {
-            static_cast<SdlSound*>(self)->run();
-            return 0;
-        },
-        "kutyapik-sound", this);
-    if (thread_ == nullptr) {
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& error) {
         problems_.report(kSoundSubject, std::string("the sound thread cannot be started (") +
-                                            SDL_GetError() + "); the game goes on without sound");
+                                            error.what() + "); the game goes on without sound");
         const std::lock_guard lock(mutex_);
         pending_.clear();
         busy_ = false;
@@ -238,9 +256,37 @@ SdlSound::~SdlSound() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (thread_ != nullptr) {
-        SDL_WaitThread(thread_, nullptr);
+    SoundStackGate& gate = soundStackGate();
+    {
+        const std::lock_guard lock(gate.mutex);
+        leaving_ = true;
     }
+    gate.changed.notify_all();
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+}
+
+void SdlSound::holdSoundStack() {
+    SoundStackGate& gate = soundStackGate();
+    const std::lock_guard lock(gate.mutex);
+    gate.held = true;
+}
+
+void SdlSound::releaseSoundStack() {
+    SoundStackGate& gate = soundStackGate();
+    {
+        const std::lock_guard lock(gate.mutex);
+        gate.held = false;
+    }
+    gate.changed.notify_all();
+}
+
+bool SdlSound::waitForTheSoundStack() {
+    SoundStackGate& gate = soundStackGate();
+    std::unique_lock lock(gate.mutex);
+    gate.changed.wait(lock, [this, &gate] { return !gate.held || leaving_; });
+    return !leaving_;
 }
 
 void SdlSound::executeMediaCommand(std::string_view command) {
@@ -284,10 +330,39 @@ void SdlSound::enqueue(RequestKind kind, std::string_view path) {
         pending_.push_back({kind, std::string(path)});
     }
     wake_.notify_one();
+    // A sound asked for is wanted now, first picture or not.
+    releaseSoundStack();
 }
 
 void SdlSound::run() {
-    Mixer mixer(files_, problems_);
+#ifdef __linux__
+    pthread_setname_np(pthread_self(), "kutyapik-sound");
+#endif
+    const SdlMixerLibrary* sdl = nullptr;
+    if (waitForTheSoundStack()) {
+        std::string whyNot;
+        sdl = sdlMixerLibrary(whyNot);
+        if (sdl == nullptr) {
+            problems_.report(kSoundSubject,
+                             "no sound library (" + whyNot + "); the game goes on without sound");
+        }
+        Mixer mixer(sdl, files_, problems_);
+        serve(mixer);
+    }
+    {
+        // Waiters must not hang on a sound object that is going away.
+        const std::lock_guard lock(mutex_);
+        busy_ = false;
+        pending_.clear();
+        settled_.notify_all();
+    }
+    if (sdl != nullptr) {
+        // SDL frees what it keeps for a thread (its error text) only for threads it started.
+        sdl->tlsCleanup();
+    }
+}
+
+void SdlSound::serve(Mixer& mixer) {
     std::unique_lock lock(mutex_);
     activity_.audioOpen = mixer.hasDevice();
     activity_.deviceOpens = mixer.opens();
@@ -333,11 +408,6 @@ void SdlSound::run() {
             activity_.lastChannel = channel;
         }
     }
-    // Waiters must not hang on a sound object that is going away.
-    busy_ = false;
-    pending_.clear();
-    settled_.notify_all();
-    lock.unlock();
 }
 
 }  // namespace kutyapik

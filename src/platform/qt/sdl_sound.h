@@ -4,11 +4,11 @@
 // multimedia command `play "<file>"`, whose sounds may overlap, and asynchronous wave playback,
 // where a new wave cuts off the one still playing.
 //
-// The game's timers must never wait for sound. All the mixer's work (opening the audio device,
-// decoding files, starting playback, closing down) happens on a thread of this object's own; the
-// calls of the game only queue a request. Without an audio device, or with a file missing or
-// damaged, the game goes on exactly as before: nothing plays, and what is wrong is said once on
-// the problem report.
+// The game's timers must never wait for sound. All the mixer's work (loading the sound library,
+// opening the audio device, decoding files, starting playback, closing down) happens on a thread
+// of this object's own; the calls of the game only queue a request. Without an audio device, or
+// with a file missing or damaged, the game goes on exactly as before: nothing plays, and what is
+// wrong is said once on the problem report.
 
 #include <chrono>
 #include <condition_variable>
@@ -18,13 +18,12 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "data_files.h"
 #include "problem_report.h"
 #include "services.h"
-
-struct SDL_Thread;
 
 namespace kutyapik {
 
@@ -47,6 +46,14 @@ public:
              std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3));
     // Stops every sound and closes the audio device; requests not yet handled are dropped.
     ~SdlSound() override;
+
+    // The sound stack (SDL2_mixer and the forty-odd libraries it brings) is loaded by the sound
+    // thread as it starts. While held, a sound thread waits before loading it until it is
+    // released or a sound is asked for (preloads do not count): the program holds it until its
+    // window shows its first picture, which then comes sooner. Process-wide, like the library;
+    // released at first.
+    static void holdSoundStack();
+    static void releaseSoundStack();
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
@@ -66,8 +73,9 @@ public:
         std::filesystem::path lastStarted;
         int lastChannel = -1;  // the mixer channel it started on
     };
-    // Waits until every request made so far has been dealt with, and tells what was done. For
-    // tests and diagnostics; the game never calls it.
+    // Waits until every request made so far has been dealt with, and tells what was done (while
+    // the sound stack is held, that is after its release). For tests and diagnostics; the game
+    // never calls it.
     Activity waitUntilIdle();
 
 private:
@@ -80,6 +88,10 @@ private:
 
     void enqueue(RequestKind kind, std::string_view path);
     void run();
+    // Handles requests until the end.
+    void serve(Mixer& mixer);
+    // Waits while the sound stack is held; false when this object is going away meanwhile.
+    bool waitForTheSoundStack();
 
     DataFiles files_;
     ProblemReport& problems_;
@@ -92,10 +104,10 @@ private:
     bool busy_ = true;       // the thread starts by opening the device
     bool stopping_ = false;  // also when the thread could not be started
     Activity activity_;
+    bool leaving_ = false;  // guarded by the sound stack's gate: wakes a thread waiting there
 
-    // An SDL thread rather than a std::thread: SDL frees what it keeps per thread (its error
-    // text) only for threads it started itself. Last: starts once everything above exists.
-    SDL_Thread* thread_ = nullptr;
+    // Last: starts once everything above exists.
+    std::thread thread_;
 };
 
 }  // namespace kutyapik

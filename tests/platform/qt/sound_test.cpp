@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -347,6 +348,63 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
     const std::vector<std::string> lines = linesOf(errors.str());
     ASSERT_EQ(lines.size(), 1u) << errors.str();
     EXPECT_EQ(lines[0].rfind("kutyapik: sound: no audio device (", 0), 0u) << lines[0];
+}
+
+// The program holds the sound stack back while its window shows its first picture. Guards against
+// a hold that lets the preloads load it anyway, one that a sound asked for cannot get through,
+// and one that keeps a sound object that is going away waiting.
+class HeldSoundStack : public Sound {
+protected:
+    HeldSoundStack() { SdlSound::holdSoundStack(); }
+    ~HeldSoundStack() override { SdlSound::releaseSoundStack(); }
+
+    // What waitUntilIdle() tells, or nothing when it has not returned within `limit`.
+    static std::optional<SdlSound::Activity> idleWithin(std::future<SdlSound::Activity>& idle,
+                                                        std::chrono::milliseconds limit) {
+        if (idle.wait_for(limit) != std::future_status::ready) {
+            return std::nullopt;
+        }
+        return idle.get();
+    }
+};
+
+TEST_F(HeldSoundStack, thePreloadsWaitForTheRelease) {
+    SdlSound sound(shippedFiles, problems, gameSounds());
+    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+
+    ASSERT_FALSE(idleWithin(idle, std::chrono::milliseconds(300)))
+        << "the preloads were served while the stack was held";
+    SdlSound::releaseSoundStack();
+    const std::optional<SdlSound::Activity> released = idleWithin(idle, std::chrono::seconds(10));
+
+    ASSERT_TRUE(released);
+    EXPECT_TRUE(released->audioOpen);
+    EXPECT_EQ(released->decodes, 3);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(HeldSoundStack, aSoundAskedForReleasesIt) {
+    SdlSound sound(shippedFiles, problems, gameSounds());
+    sound.playWave("sound\\win.wav");
+    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+
+    const std::optional<SdlSound::Activity> played = idleWithin(idle, std::chrono::seconds(10));
+    SdlSound::releaseSoundStack();  // lets one that waits end after all
+
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->wavesStarted, 1);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(HeldSoundStack, aSoundObjectEndsWithoutWaitingForTheRelease) {
+    auto ended = std::async(std::launch::async,
+                            [this] { SdlSound sound(shippedFiles, problems, gameSounds()); });
+
+    const bool endedInTime = ended.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    SdlSound::releaseSoundStack();  // lets one that waits end after all
+
+    EXPECT_TRUE(endedInTime);
+    EXPECT_EQ(errors.str(), "");
 }
 
 // Guards against an end that leaves SDL's audio half open (the next start finds no device) or
