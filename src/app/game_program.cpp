@@ -15,6 +15,7 @@
 #include "about_window_reference.h"
 #include "after_first_paint.h"
 #include "background_picture_loader.h"
+#include "bounded_end.h"
 #include "command_line.h"
 #include "desktop_browser.h"
 #include "framed_window.h"
@@ -47,6 +48,10 @@
 namespace kutyapik {
 
 namespace {
+
+// How long the program may take to end once its window has closed: a player who leaves expects
+// it gone within a second of the click.
+constexpr std::chrono::milliseconds kLongestEnd(800);
 
 std::uint32_t secondsOfTheClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -123,7 +128,9 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
     PictureCatalog pictures;
     ReportWindowReference report(lifebuoyIcon(pictures, application.devicePixelRatio()));
     report.show();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    endWithin(kLongestEnd, exitCode);
+    return exitCode;
 }
 
 int runGame(QApplication& application, const CommandLine& commandLine) {
@@ -232,6 +239,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     messageBox.gameScale = gameScale;
     driver.start();
     application.exec();
+    endWithin(kLongestEnd, 0);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "bounded_end.h"
 #include "command_line.h"
 #include "game_program.h"
 
@@ -10,8 +11,8 @@ int main(int argc, char** argv) {
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
     const kutyapik::CommandLine commandLine = kutyapik::readCommandLine(application);
-    if (commandLine.report) {
-        return kutyapik::runReport(application, commandLine);
-    }
-    return kutyapik::runGame(application, commandLine);
+    const int exitCode = commandLine.report ? kutyapik::runReport(application, commandLine)
+                                            : kutyapik::runGame(application, commandLine);
+    kutyapik::tidyingUpDone();
+    return exitCode;
 }
