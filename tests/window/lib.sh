@@ -29,6 +29,7 @@ start_game() {
     (cd "$KUTYAPIK_BUILD" && exec ./kutyapik "$@") >"$log" 2>&1 &
     GAME_LOG=$log
     GAME_PID=$!
+    echo "$GAME_PID" >>"$KUTYAPIK_WORK/started-pids"
 }
 
 # The id of the visible window whose name is exactly NAME, owned by PID when given.
