@@ -34,7 +34,7 @@
 #include "qt_program_control.h"
 #include "record_store.h"
 #include "record_writer.h"
-#include "report_window.h"
+#include "report_module.h"
 #include "sdl_sound.h"
 #include "seeded_random.h"
 #include "sound_setting.h"
@@ -95,29 +95,40 @@ std::int64_t utcNow() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// The progress report's window, one at a time: asked for again, the open one comes forward.
+// The progress report's window, one at a time: asked for again, the open one comes forward. Its
+// module is loaded the first time; one that cannot be is said on standard error.
 class ReportWindowReference {
 public:
-    explicit ReportWindowReference(QIcon icon) : icon_(std::move(icon)) {}
+    ReportWindowReference(QIcon icon, ProblemReport& problems)
+        : icon_(std::move(icon)), problems_(problems) {}
     ~ReportWindowReference() { delete window_; }
     ReportWindowReference(const ReportWindowReference&) = delete;
     ReportWindowReference& operator=(const ReportWindowReference&) = delete;
 
-    void show() {
+    // False when there is no report to show.
+    bool show() {
         if (window_) {
             window_->raise();
             window_->activateWindow();
-            return;
+            return true;
         }
-        window_ = new ReportWindow(recordFile(), today);
+        std::string whyNot;
+        const ReportEntry makeWindow =
+            loadReportEntry(reportModuleFolders(programFolder()), whyNot);
+        if (makeWindow == nullptr) {
+            problems_.report("report", "the report window cannot be loaded: " + whyNot);
+            return false;
+        }
+        window_ = makeWindow(recordFile(), today);
         window_->setWindowIcon(icon_);
         window_->show();
-        window_->refresh();
+        return true;
     }
 
 private:
     QIcon icon_;
-    QPointer<ReportWindow> window_;  // deletes itself when closed
+    ProblemReport& problems_;
+    QPointer<QWidget> window_;  // deletes itself when closed
 };
 
 }  // namespace
@@ -126,8 +137,10 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
     ProblemReport problems(std::cerr);
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
     PictureCatalog pictures;
-    ReportWindowReference report(lifebuoyIcon(pictures, application.devicePixelRatio()));
-    report.show();
+    ReportWindowReference report(lifebuoyIcon(pictures, application.devicePixelRatio()), problems);
+    if (!report.show()) {
+        return 1;
+    }
     const int exitCode = QApplication::exec();
     endWithin(kLongestEnd, exitCode);
     return exitCode;
@@ -177,7 +190,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // Made once the game has started: a second copy that only warns keeps no record. Declared
     // before the game, so that it outlives the game's last hand-over.
     std::optional<RecordWriter> record;
-    ReportWindowReference report(icon);
+    ReportWindowReference report(icon, problems);
 
     TimerQueue clock;
     GameWindow game(
