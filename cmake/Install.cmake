@@ -8,6 +8,10 @@ set(KUTYAPIK_PROGRAM kutyapik)
 set(KUTYAPIK_ICON_SIZES 16 32 48 64 128 256)
 
 install(TARGETS kutyapik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The progress report's window, which the program loads from there when the report is first asked
+# for (KUTYAPIK_MODULE_DIR); like a library, readable but not executable.
+install(TARGETS kutyapik_report_module LIBRARY DESTINATION ${KUTYAPIK_MODULE_DIR}
+    PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 # The sounds and the plane picture go to the folder the program was built to look in when neither
 # the current folder nor its own folder has them (KUTYAPIK_DATA_DIR in src/).

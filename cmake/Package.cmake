@@ -22,7 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KUTYAPIK_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The libraries the program links come from dpkg-shlibdeps (Qt Charts and Qt SQL among them).
+# The libraries the program and its report module link come from dpkg-shlibdeps, which reads
+# every program and library in the package (Qt SQL from the program, Qt Charts from the module).
 # Debian's Qt GUI package already holds the X11 platform plugin and the GIF reader; the fonts the
 # window draws its texts in, the SQLite driver plugin the record is kept with and SDL2_mixer, which
 # the sound thread loads itself, are not linked, so they are named here.

@@ -2,7 +2,8 @@
 # The Debian package: cpack refuses a build made for another prefix, and makes the package from the
 # Release build made for /usr. The package is named and filed as a game, depends on the Debian
 # packages the program needs (apt could install it here), holds exactly the installed layout under
-# /usr, owned by root, and its program was built to look for its data where the package puts it.
+# /usr, owned by root, and its program was built to look for its data and its report module where
+# the package puts them; the program itself does not link Qt Charts, the module does.
 # Usage: debian_package.test.sh SOURCE-DIR BUILD-DIR DESKTOP-ID VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -71,8 +72,20 @@ program=$work/root/usr/bin/kutyapik
 [[ -x $program ]] || fail "the packaged program is not executable"
 file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
 # The optimizer may write the folder's name into the program as numbers, so ask the build instead.
-data_folders=$(grep -o 'KUTYAPIK_DATA_DIR=[^ ]*' "$build/compile_commands.json" |
-    tr -d '\\"' | sort -u)
-[[ $data_folders == KUTYAPIK_DATA_DIR=/usr/share/kutyapik ]] ||
-    fail "the packaged program was not built to look in /usr/share/kutyapik: $data_folders"
+built_folder() {
+    grep -o "$1=[^ ]*" "$build/compile_commands.json" | tr -d '\\"' | sed 's/^[^=]*=//' | sort -u
+}
+data_folder=$(built_folder KUTYAPIK_DATA_DIR)
+[[ $data_folder == /usr/share/kutyapik ]] ||
+    fail "the packaged program was not built to look in /usr/share/kutyapik: $data_folder"
+module_folder=$(built_folder KUTYAPIK_MODULE_DIR)
+[[ $module_folder == /usr/lib/kutyapik ]] ||
+    fail "the packaged program was not built to load its report from /usr/lib/kutyapik: $module_folder"
+# Qt Charts is the report module's alone: the program starts without it, and the package depends
+# on it (above) through the module.
+needed() { readelf --dynamic "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
+needed "$program" | grep -E '^libQt6(Charts|OpenGL)' &&
+    fail "the packaged program links Qt Charts or Qt OpenGL itself"
+needed "$work/root/usr/lib/kutyapik/kutyapik-report.so" | grep -qx 'libQt6Charts.so.6' ||
+    fail "the packaged report module does not link Qt Charts"
 echo "debian package: passed"

@@ -1,10 +1,12 @@
 # shellcheck shell=bash
-# The files an install puts under its prefix, one a line: the program, its data, the menu entry,
-# the metadata and the icons, all named by the desktop id. Sourced by the install tests.
+# The files an install puts under its prefix, one a line: the program, the module of its report
+# window, its data, the menu entry, the metadata and the icons, all named by the desktop id.
+# Sourced by the install tests.
 # Usage: expected_files DESKTOP-ID
 expected_files() {
     local id=$1 size
     printf '%s\n' bin/kutyapik \
+        lib/kutyapik/kutyapik-report.so \
         "share/applications/$id.desktop" \
         "share/metainfo/$id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$id.svg" \

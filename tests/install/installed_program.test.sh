@@ -2,7 +2,8 @@
 # The installed program, started as a menu starts it (from the user's home, which holds none of its
 # files), finds its sounds and plane picture in the installed data folder and shows its window with
 # the first character drawn. The program says on stderr, once, each file it cannot find; a run
-# with the data folder moved away shows that those lines do appear when the files are missing.
+# with the data folder moved away shows that those lines do appear when the files are missing. Its
+# progress report opens from there too, with the report window's module from the install.
 # Runs under with-xvfb; KUTYAPIK_BUILD is the Release build made for KUTYAPIK_INSTALLED_PREFIX.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/lib.sh
@@ -80,4 +81,19 @@ awk "BEGIN { exit !($background < 0.01) }" ||
 
 stop_installed "$log"
 grep '^kutyapik: ' "$log" && fail "the installed program reported problems with its files"
+
+# The progress report, as the menu entry's action starts it: its window comes from the module in
+# the installed module folder.
+report_log=$KUTYAPIK_WORK/report.log
+(cd "$home" && HOME=$home exec "$prefix/bin/kutyapik" --report) >"$report_log" 2>&1 &
+game=$!
+report_id=$(wait_for_window "Успехи" "$game")
+awk '{ print $6 }' "/proc/$game/maps" | grep -qx "$prefix/lib/kutyapik/kutyapik-report.so" ||
+    fail "the report window does not come from $prefix/lib/kutyapik: $(cat "$report_log")"
+screenshot installed-report >/dev/null
+xdotool windowactivate --sync "$report_id" key --clearmodifiers alt+F4
+wait_until 10 bash -c "! kill -0 $game" || fail "the installed report did not end with its window"
+wait "$game" || fail "the installed report ended with an error: $(cat "$report_log")"
+game=
+[[ ! -s $report_log ]] || fail "the installed report said: $(cat "$report_log")"
 echo "installed program: passed"

@@ -14,14 +14,17 @@ installed_data_folder() {
     echo "${prefix:-/usr/local}/share/kutyapik"
 }
 
-# Makes a fresh folder with the program, sound/ and samoletLL.gif, and a runtime folder for its
-# lock; prints the folder. The program finds its own folder by the path it was started as, so a
-# hard link serves as a copy (a plain copy where the build lies on another file system).
+# Makes a fresh folder with the program, the module of its report window, sound/ and
+# samoletLL.gif, and a runtime folder for its lock; prints the folder. The program finds its own
+# folder by the path it was started as, so a hard link serves as a copy (a plain copy where the
+# build lies on another file system).
 make_scratch() {
-    local folder
+    local folder file
     folder=$(mktemp -d "$KUTYAPIK_WORK/scratch.XXXXXX")
-    ln "$KUTYAPIK_BUILD/kutyapik" "$folder/kutyapik" 2>/dev/null ||
-        cp "$KUTYAPIK_BUILD/kutyapik" "$folder/kutyapik"
+    for file in kutyapik kutyapik-report.so; do
+        ln "$KUTYAPIK_BUILD/$file" "$folder/$file" 2>/dev/null ||
+            cp "$KUTYAPIK_BUILD/$file" "$folder/$file"
+    done
     cp -r "$KUTYAPIK_BUILD/sound" "$KUTYAPIK_BUILD/samoletLL.gif" "$folder/"
     mkdir -m 700 "$folder/runtime"
     echo "$folder"
