@@ -18,7 +18,7 @@ extern "C" {
 
 // Makes the parent's report over the record of play at `recordPath`, counting back from the day
 // `today()` gives (days since 1970-01-01 on the player's calendar), and starts reading it. The
-// window is hidden until shown and deletes itself when closed. The module exports it alone.
+// window is hidden until shown and deletes itself when closed.
 Q_DECL_EXPORT QWidget* kutyapik_report_window_1(const QString& recordPath, std::int64_t (*today)());
 }
 
