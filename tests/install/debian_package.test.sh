@@ -62,10 +62,14 @@ apt-get --simulate --no-install-recommends install "$deb" >"$work/simulate.log" 
     fail "apt could not install the package: $(cat "$work/simulate.log")"
 
 listing=$(dpkg-deb --contents "$deb")
-diff <(expected_files "$id" | sed 's|^|usr/|' | sort) \
+libdir=$(install_libdir "$build")
+diff <(expected_files "$id" "$libdir" | sed 's|^|usr/|' | sort) \
     <(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./||' | sort) ||
     fail "the package's files differ from the installed layout (< expected, > packaged)"
 awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "not every file belongs to root: $listing"
+# Nothing runs when it is installed or removed: the report's module is no library for ldconfig.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)$' || true)
+[[ -z $scripts ]] || fail "the package runs scripts when installed or removed: $scripts"
 
 dpkg-deb --extract "$deb" "$work/root"
 program=$work/root/usr/bin/kutyapik
@@ -79,13 +83,13 @@ data_folder=$(built_folder KUTYAPIK_DATA_DIR)
 [[ $data_folder == /usr/share/kutyapik ]] ||
     fail "the packaged program was not built to look in /usr/share/kutyapik: $data_folder"
 module_folder=$(built_folder KUTYAPIK_MODULE_DIR)
-[[ $module_folder == /usr/lib/kutyapik ]] ||
-    fail "the packaged program was not built to load its report from /usr/lib/kutyapik: $module_folder"
+[[ $module_folder == /usr/$libdir/kutyapik ]] ||
+    fail "the packaged program was not built to load its report from /usr/$libdir/kutyapik: $module_folder"
 # Qt Charts is the report module's alone: the program starts without it, and the package depends
 # on it (above) through the module.
 needed() { readelf --dynamic "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 needed "$program" | grep -E '^libQt6(Charts|OpenGL)' &&
     fail "the packaged program links Qt Charts or Qt OpenGL itself"
-needed "$work/root/usr/lib/kutyapik/kutyapik-report.so" | grep -qx 'libQt6Charts.so.6' ||
+needed "$work/root/usr/$libdir/kutyapik/kutyapik-report.so" | grep -qx 'libQt6Charts.so.6' ||
     fail "the packaged report module does not link Qt Charts"
 echo "debian package: passed"

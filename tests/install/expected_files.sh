@@ -2,11 +2,11 @@
 # The files an install puts under its prefix, one a line: the program, the module of its report
 # window, its data, the menu entry, the metadata and the icons, all named by the desktop id.
 # Sourced by the install tests.
-# Usage: expected_files DESKTOP-ID
+# Usage: expected_files DESKTOP-ID LIBRARY-FOLDER (the build's CMAKE_INSTALL_LIBDIR: install_libdir)
 expected_files() {
-    local id=$1 size
+    local id=$1 libdir=$2 size
     printf '%s\n' bin/kutyapik \
-        lib/kutyapik/kutyapik-report.so \
+        "$libdir/kutyapik/kutyapik-report.so" \
         "share/applications/$id.desktop" \
         "share/metainfo/$id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$id.svg" \
@@ -20,3 +20,10 @@ expected_files() {
 }
 
 KUTYAPIK_ICON_SIZES=(16 32 48 64 128 256)
+
+# The libraries' folder under the prefix that the build in BUILD-DIR installs to: lib, or
+# lib/<architecture> for /usr on Debian.
+# Usage: install_libdir BUILD-DIR
+install_libdir() {
+    sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$1/CMakeCache.txt"
+}

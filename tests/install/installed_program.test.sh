@@ -8,6 +8,8 @@
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/lib.sh
 source "$here/../window/lib.sh"
+# shellcheck source=tests/install/expected_files.sh
+source "$here/expected_files.sh"
 
 prefix=$KUTYAPIK_INSTALLED_PREFIX
 data=$prefix/share/kutyapik
@@ -84,12 +86,13 @@ grep '^kutyapik: ' "$log" && fail "the installed program reported problems with 
 
 # The progress report, as the menu entry's action starts it: its window comes from the module in
 # the installed module folder.
+module=$prefix/$(install_libdir "$KUTYAPIK_BUILD")/kutyapik/kutyapik-report.so
 report_log=$KUTYAPIK_WORK/report.log
 (cd "$home" && HOME=$home exec "$prefix/bin/kutyapik" --report) >"$report_log" 2>&1 &
 game=$!
 report_id=$(wait_for_window "Успехи" "$game")
-awk '{ print $6 }' "/proc/$game/maps" | grep -qx "$prefix/lib/kutyapik/kutyapik-report.so" ||
-    fail "the report window does not come from $prefix/lib/kutyapik: $(cat "$report_log")"
+awk -v module="$module" '$6 == module { found = 1 } END { exit !found }' "/proc/$game/maps" ||
+    fail "the report window does not come from $module: $(cat "$report_log")"
 screenshot installed-report >/dev/null
 xdotool windowactivate --sync "$report_id" key --clearmodifiers alt+F4
 wait_until 10 bash -c "! kill -0 $game" || fail "the installed report did not end with its window"

@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 
 # A missing file or one in the wrong folder shows as a difference, and so does a stray one.
-diff <(expected_files "$id" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+diff <(expected_files "$id" "$(install_libdir "$build")" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from the expected layout (< expected, > installed)"
 
 [[ -x $prefix/bin/kutyapik ]] || fail "bin/kutyapik is not executable"

@@ -9,12 +9,12 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/scratch_copy.sh"
 
 module=kutyapik-report.so
-prefix=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$KUTYAPIK_BUILD/CMakeCache.txt")
-installed_folder=${prefix:-/usr/local}/lib/kutyapik
+cached() { sed -n "s/^$1:PATH=//p" "$KUTYAPIK_BUILD/CMakeCache.txt"; }
+installed_folder=$(cached CMAKE_INSTALL_PREFIX)/$(cached CMAKE_INSTALL_LIBDIR)/kutyapik
 
-# True when process PID has FILE's name among its mapped files.
+# True when a file mapped by process PID has NAME in its path.
 maps_hold() {
-    awk '{ print $6 }' "/proc/$1/maps" | grep -q -- "$2"
+    awk -v name="$2" 'index($6, name) { found = 1 } END { exit !found }' "/proc/$1/maps"
 }
 
 # --- loaded when the report is first asked for ----------------------------------------------------
