@@ -116,7 +116,7 @@ void GameView::layOut() {
 
 void GameView::paintSkyAround(QPainter& painter, const QRegion& region) {
     const Picture& sky = game_.background;
-    const QPixmap pixmap = pictures_.pixmap(sky, devicePixelRatioF() * scale_.factor);
+    const QPixmap pixmap = pictures_.strip(sky, devicePixelRatioF() * scale_.factor);
     if (pixmap.isNull()) {
         painter.fillRect(region.boundingRect(), Qt::white);
         return;
@@ -133,7 +133,7 @@ void GameView::paintSkyAround(QPainter& painter, const QRegion& region) {
     painter.fillRect(QRect(0, 0, width(), top), colourAtRow(0));
     painter.fillRect(QRect(0, top + skyHeight, width(), height() - top - skyHeight),
                      colourAtRow(pixmap.height() - 1));
-    painter.drawPixmap(QRect(0, top, width(), skyHeight), pixmap);
+    drawStrip(painter, QRect(0, top, width(), skyHeight), pixmap);
     painter.restore();
 }
 

@@ -40,6 +40,7 @@ struct Drawing {
     bool mirrored = false;
     int cropTopPx = 0;  // rows of the drawing above the picture (the waves are the sea's foot)
     int drawingHeightPx = 0;
+    bool alikeInEveryColumn = false;
 };
 
 Drawing drawingFor(const QString& asset) {
@@ -64,6 +65,9 @@ Drawing drawingFor(const QString& asset) {
     if (asset == "waves") {
         // The bottom band of the field's picture, the rows a sprite at pixel 449 covers.
         return {"seascape.svg", QColor(), -1, false, 449, 541};
+    }
+    if (asset == "sky") {
+        return {"sky.svg", QColor(), -1, false, 0, 0, true};
     }
     if (asset.endsWith("-mirrored")) {
         return {asset.chopped(9) + ".svg", QColor(), -1, true};
@@ -107,13 +111,15 @@ void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
 }  // namespace
 
 QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
-                              qreal devicePixelRatio) const {
+                              qreal devicePixelRatio, int keptWidthPx) const {
     const Drawing drawing = drawingFor(asset);
     QSvgRenderer renderer(svgSource(drawing));
     if (!renderer.isValid()) {
         return {};
     }
-    QImage image(qCeil(widthPx * devicePixelRatio), qCeil(heightPx * devicePixelRatio),
+    // The painter clips the drawing to the image: columns not kept cost nothing.
+    const int imageWidthPx = keptWidthPx > 0 ? std::min(keptWidthPx, widthPx) : widthPx;
+    QImage image(qCeil(imageWidthPx * devicePixelRatio), qCeil(heightPx * devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
@@ -169,6 +175,21 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
     QPixmap cut = whole.copy(0, top, whole.width(), height);
     cut.setDevicePixelRatio(devicePixelRatio);
     return cut;
+}
+
+QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
+    if (picture.pixels || !drawingFor(QString::fromStdString(picture.asset)).alikeInEveryColumn) {
+        return {};
+    }
+    Key key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio, true};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second;
+    }
+    QImage image = render(QString::fromStdString(picture.asset), picture.widthPx, picture.heightPx,
+                          devicePixelRatio, kStripWidthPx);
+    QPixmap made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    cache_.emplace(std::move(key), made);
+    return made;
 }
 
 QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {

@@ -25,8 +25,19 @@ public:
     // The same drawing as an icon-sized pixmap (for the window icon and the pointers).
     QPixmap iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio);
 
+    // A drawing that is alike in every column (the sky: a gradient from top to bottom) as a
+    // narrow strip of its left edge, to be laid side by side across the picture's width
+    // (drawStrip): the whole sky would hold 3 MB in the window and 40 MB on a 4K screen for no
+    // more colours than one column has. A null pixmap for any other picture.
+    QPixmap strip(const Picture& picture, qreal devicePixelRatio);
+    // How wide a strip is, in pixels at 96 dpi.
+    static constexpr int kStripWidthPx = 64;
+
 private:
-    QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio) const;
+    // The drawing at widthPx × heightPx, of which the image keeps the left `keptWidthPx` (all of
+    // it when 0).
+    QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio,
+                  int keptWidthPx = 0) const;
     // A band of a larger drawing (the waves are the foot of the seascape), cut from the whole
     // drawing's own pixmap, which the screen shows anyway: the seascape is by far the dearest
     // drawing to render, and this renders it once, not twice, at start-up; at whole-number screen
@@ -41,6 +52,7 @@ private:
         int widthPx = 0;
         int heightPx = 0;
         qreal devicePixelRatio = 1;
+        bool strip = false;
         auto operator<=>(const Key&) const = default;
     };
     std::map<Key, QPixmap> cache_;

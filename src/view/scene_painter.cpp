@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "shown_text.h"
@@ -92,6 +93,34 @@ void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap) 
     painter.restore();
 }
 
+void drawStrip(QPainter& painter, const QRect& target, const QPixmap& strip) {
+    const qreal screenRatio = painter.device()->devicePixelRatioF();
+    const auto onScreenPixel = [screenRatio](qreal at) {
+        return std::round(at * screenRatio) / screenRatio;
+    };
+    const QRectF shown = painter.worldTransform().mapRect(QRectF(target));
+    const QSizeF stripSize = QSizeF(strip.size()) / screenRatio;
+    const qreal right = onScreenPixel(shown.right());
+    const qreal top = onScreenPixel(shown.top());
+    painter.save();
+    painter.resetTransform();
+    for (qreal left = onScreenPixel(shown.left()); left < right; left += stripSize.width()) {
+        const qreal width = std::min(stripSize.width(), right - left);
+        painter.drawPixmap(QRectF(left, top, width, stripSize.height()), strip,
+                           QRectF(0, 0, width * screenRatio, strip.height()));
+    }
+    painter.restore();
+}
+
+void drawAnyPicture(QPainter& painter, const QRect& target, const Picture& picture,
+                    PictureCatalog& pictures, qreal devicePixelRatio) {
+    if (const QPixmap strip = pictures.strip(picture, devicePixelRatio); !strip.isNull()) {
+        drawStrip(painter, target, strip);
+    } else {
+        drawPicture(painter, target, pictures.pixmap(picture, devicePixelRatio));
+    }
+}
+
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,
                  qreal devicePixelRatio) {
     if (!object.visible) {
@@ -131,8 +160,8 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
 
 void paintScene(QPainter& painter, const Picture& background, const DrawingOrder& order,
                 const QRect& dirty, PictureCatalog& pictures, qreal devicePixelRatio) {
-    drawPicture(painter, QRect(0, 0, background.widthPx, background.heightPx),
-                pictures.pixmap(background, devicePixelRatio));
+    drawAnyPicture(painter, QRect(0, 0, background.widthPx, background.heightPx), background,
+                   pictures, devicePixelRatio);
     for (const SceneObject* object : order.backToFront()) {
         if (object->visible && pixelRect(*object).adjusted(0, 0, 1, 1).intersects(dirty)) {
             paintObject(painter, *object, pictures, devicePixelRatio);

@@ -40,6 +40,14 @@ void drawCaption(QPainter& painter, const Label& label);
 // pixels unscaled, so its edges stay as sharp as they were rendered; any other pixmap is scaled.
 void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap);
 
+// Lays `strip` (PictureCatalog::strip) side by side across `target`, on whole screen pixels like
+// a picture made for its size.
+void drawStrip(QPainter& painter, const QRect& target, const QPixmap& strip);
+
+// Draws `picture` at `target`, as a strip where the catalogue keeps it as one.
+void drawAnyPicture(QPainter& painter, const QRect& target, const Picture& picture,
+                    PictureCatalog& pictures, qreal devicePixelRatio);
+
 // Draws `object` unless hidden; `painter` is in the container's pixel coordinates, and
 // `devicePixelRatio` is how many pixels of the screen each of them covers.
 void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& pictures,

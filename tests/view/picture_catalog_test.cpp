@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include "scene_painter.h"
 
 namespace kutyapik {
 namespace {
@@ -22,6 +25,28 @@ TEST_P(PictureCatalogAtScale, theWavesAreTheSeascapesOwnFootToThePixel) {
     EXPECT_EQ(waves.size(), QSize(789, 92) * scale);
     EXPECT_EQ(waves.toImage().convertToFormat(sea.format()),
               sea.copy(0, 449 * scale, 789 * scale, 92 * scale));
+}
+
+// The sky is kept as a narrow strip; laid across the window it must be the whole drawing, with no
+// seam where two strips meet and no column short at the right.
+TEST_P(PictureCatalogAtScale, theSkysStripLaidAcrossIsTheWholeSkyToThePixel) {
+    const int scale = GetParam();
+    PictureCatalog pictures;
+    const Picture sky = Picture::builtIn("sky", 1024, 768);
+    const QImage whole = pictures.pixmap(sky, scale).toImage();
+    const QPixmap strip = pictures.strip(sky, scale);
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_EQ(strip.size(), QSize(PictureCatalog::kStripWidthPx, 768) * scale);
+    EXPECT_TRUE(pictures.strip(Picture::builtIn("seascape", 789, 541), scale).isNull())
+        << "only a drawing alike in every column may be laid in strips";
+
+    QImage laid(whole.size(), whole.format());
+    laid.setDevicePixelRatio(scale);
+    laid.fill(Qt::transparent);
+    QPainter painter(&laid);
+    drawStrip(painter, QRect(0, 0, 1024, 768), strip);
+    painter.end();
+    EXPECT_EQ(laid, whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureCatalogAtScale, ::testing::Values(1, 2));
