@@ -13,7 +13,6 @@
 
 #include "about_view.h"
 #include "about_window_reference.h"
-#include "after_first_paint.h"
 #include "background_picture_loader.h"
 #include "bounded_end.h"
 #include "command_line.h"
@@ -153,7 +152,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const DataFiles files = programDataFiles();
 
     QtMessageBox messageBox;
-    // The sound stack loads after the window's first picture (see below), which then comes sooner.
+    // Nothing sounds before a mode starts: the sound stack loads then (see below).
     SdlSound::holdSoundStack();
     SoundSetting soundSetting(problems);
     // Sound off means no SdlSound at all: nothing is opened on the audio device.
@@ -200,6 +199,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // Made before the view, which calls on them until it is gone.
     PlayerControls controls(game, clock, sound);
     controls.soundChosen = [&soundSetting](bool soundOn) { soundSetting.keep(soundOn); };
+    controls.modeStarting = [] { SdlSound::releaseSoundStack(); };
 
     auto* view = new GameView(game, pictures);
     caption::FramedWindow window(view);
@@ -241,7 +241,6 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     view->onProgressKey = [&report] { report.show(); };
     view->sync();
     centreOnScreen(window);
-    afterFirstPaint(*view, [] { SdlSound::releaseSoundStack(); });
     if (commandLine.fullScreen) {
         window.setFullScreen(true);
     } else {

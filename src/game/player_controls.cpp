@@ -55,11 +55,17 @@ void PlayerControls::chooseSound(bool on) {
 
 void PlayerControls::command1Click() {
     resume();
+    if (modeStarting) {
+        modeStarting();
+    }
     game_.Command1_Click();
 }
 
 void PlayerControls::command2Click() {
     resume();
+    if (modeStarting) {
+        modeStarting();
+    }
     game_.Command2_Click();
 }
 

@@ -45,6 +45,8 @@ public:
     void fieldClick();
     void clickOn(SceneObject& target);
 
+    // Told as a mode button is clicked, before its mode starts (the program readies its sound).
+    std::function<void()> modeStarting;
     // Told after every pause and resume (the view shows or hides the banner).
     std::function<void()> pauseChanged;
     // Told after every choice of sound: the view shows its hint, the program keeps the choice.

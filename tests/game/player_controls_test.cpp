@@ -61,6 +61,22 @@ protected:
     std::vector<bool> chosen;
 };
 
+// The program readies its sound as a mode starts (nothing sounds before): each mode button tells
+// it, before the mode's plane is under way, also when the button ends a pause.
+TEST_F(Controls, eachModeButtonTellsTheProgramBeforeItsModeStarts) {
+    std::vector<bool> planeFlyingWhenTold;
+    controls.modeStarting = [this, &planeFlyingWhenTold] {
+        planeFlyingWhenTold.push_back(game.Timer1.enabled() || game.Timer7.enabled());
+    };
+    controls.command1Click();
+    controls.keyDown(keys::kP, 0);
+    controls.command2Click();
+
+    EXPECT_EQ(planeFlyingWhenTold, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(controls.paused());
+    EXPECT_TRUE(game.Timer7.enabled());
+}
+
 // Guards against a pause that lets the plane fly on, or lets a key steer the character.
 TEST_F(Controls, pIsAPauseInWhichNoKeySteersAndNothingMovesForAnHour) {
     controls.command1Click();

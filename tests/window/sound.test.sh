@@ -16,19 +16,27 @@ stop_game() {
     kill -TERM "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null || true
 }
+# Addition: from now on the game would sound.
+start_addition() {
+    xdotool windowactivate --sync "$1"
+    click_client "$1" 876 54  # Command1
+}
 
-# Sound on, as ever: the device opens at the start.
+# Sound on, as ever, but nothing sounds before a mode starts: the device opens as the first mode
+# starts, not while the window is only looked at.
 start_game
 game=$(wait_for_window "Каютик" "$GAME_PID")
 xdotool windowactivate --sync "$game"
-wait_until 10 device_open || fail "with sound on, nothing was opened on the audio device"
 
 # The subtrahend clicked up to 20: every character is a 20 and belongs on ghost 0, right under
 # the parking place, so pushing it down saves it.
 for _ in $(seq 19); do
     click_client "$game" 866 222
 done
+sleep 1
+device_open && fail "the audio device was opened before any mode started"
 click_client "$game" 876 164  # Command2, subtraction
+wait_until 10 device_open || fail "with sound on, the first mode opened nothing on the audio device"
 # The hint's white card near the top of the field, there for two seconds.
 hint_shown() {
     local colour
@@ -62,10 +70,11 @@ xdotool key m  # off again, for the next start
 stop_game
 grep -q '^on=false' "$settings" || fail "the last choice, off, was not kept"
 
-# The next start remembers: no device at all.
+# The next start remembers: no device at all, in play either.
 rm -f "$device"
 start_game
 game=$(wait_for_window "Каютик" "$GAME_PID")
+start_addition "$game"
 sleep 2
 device_open && fail "started after a choice of no sound, the game opened the audio device"
 stop_game
@@ -74,6 +83,7 @@ stop_game
 printf '[sound]\non=true\n' >"$settings"
 start_game --mute
 game=$(wait_for_window "Каютик" "$GAME_PID")
+start_addition "$game"
 sleep 2
 device_open && fail "started with --mute, the game opened the audio device"
 stop_game
@@ -83,6 +93,7 @@ grep -q '^on=true' "$settings" || fail "--mute changed the kept choice"
 printf '\x00\xff[sound\non=maybe\n\x01\x02' >"$settings"
 start_game
 game=$(wait_for_window "Каютик" "$GAME_PID")
+start_addition "$game"
 wait_until 10 device_open || fail "with a damaged settings file the sound is not on"
 stop_game
 lines=$(grep -c 'settings' "$GAME_LOG" || true)

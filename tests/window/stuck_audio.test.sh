@@ -23,10 +23,12 @@ ends_within() {
         fail "$what: the cut-short end was not said: $(cat "$GAME_LOG")"
 }
 
-# The sound thread opens the device once the window has shown its first picture.
+# The sound thread opens the device as the first mode starts.
 stuck_game() {
     start_game
     game=$(wait_for_window "Каютик" "$GAME_PID")
+    xdotool windowactivate --sync "$game"
+    click_client "$game" 876 54  # Command1, addition
     sleep 1.5
     process_alive "$GAME_PID" || fail "the game ended by itself: $(cat "$GAME_LOG")"
 }
@@ -36,7 +38,6 @@ kill -TERM "$GAME_PID"
 ends_within 5 "$GAME_PID" "a termination signal"
 
 stuck_game
-xdotool windowactivate --sync "$game"
 read -r left top < <(window_origin "$game")
 width=$(xdotool getwindowgeometry --shell "$game" | awk -F= '/^WIDTH=/{print $2}')
 # The painted close button, 4 pixels in from the window's right edge.

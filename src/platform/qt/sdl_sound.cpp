@@ -330,7 +330,7 @@ void SdlSound::enqueue(RequestKind kind, std::string_view path) {
         pending_.push_back({kind, std::string(path)});
     }
     wake_.notify_one();
-    // A sound asked for is wanted now, first picture or not.
+    // A sound asked for is wanted now, held or not.
     releaseSoundStack();
 }
 

@@ -49,9 +49,9 @@ public:
 
     // The sound stack (SDL2_mixer and the forty-odd libraries it brings) is loaded by the sound
     // thread as it starts. While held, a sound thread waits before loading it until it is
-    // released or a sound is asked for (preloads do not count): the program holds it until its
-    // window shows its first picture, which then comes sooner. Process-wide, like the library;
-    // released at first.
+    // released or a sound is asked for (preloads do not count): the program holds it until the
+    // first mode starts, as nothing sounds before, so a window that is only looked at comes up
+    // sooner and holds 5 MB less. Process-wide, like the library; released at first.
     static void holdSoundStack();
     static void releaseSoundStack();
     SdlSound(const SdlSound&) = delete;

@@ -350,7 +350,7 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
     EXPECT_EQ(lines[0].rfind("kutyapik: sound: no audio device (", 0), 0u) << lines[0];
 }
 
-// The program holds the sound stack back while its window shows its first picture. Guards against
+// The program holds the sound stack back until the first mode starts. Guards against
 // a hold that lets the preloads load it anyway, one that a sound asked for cannot get through,
 // and one that keeps a sound object that is going away waiting.
 class HeldSoundStack : public Sound {
