@@ -152,7 +152,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const DataFiles files = programDataFiles();
 
     QtMessageBox messageBox;
-    // Nothing sounds before a mode starts: the sound stack loads then (see below).
+    // Nothing sounds before a mode starts: the sound stack loads then (see modeStarting).
     SdlSound::holdSoundStack();
     SoundSetting soundSetting(problems);
     // Sound off means no SdlSound at all: nothing is opened on the audio device.
@@ -186,7 +186,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
         });
     const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
 
-    // Made once the game has started: a second copy that only warns keeps no record. Declared
+    // Made as the first mode starts: a second copy that only warns keeps no record. Declared
     // before the game, so that it outlives the game's last hand-over.
     std::optional<RecordWriter> record;
     ReportWindowReference report(icon, problems);
@@ -199,7 +199,6 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // Made before the view, which calls on them until it is gone.
     PlayerControls controls(game, clock, sound);
     controls.soundChosen = [&soundSetting](bool soundOn) { soundSetting.keep(soundOn); };
-    controls.modeStarting = [] { SdlSound::releaseSoundStack(); };
 
     auto* view = new GameView(game, pictures);
     caption::FramedWindow window(view);
@@ -225,19 +224,24 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     if (program.ended()) {
         return 0;
     }
-    if (commandLine.keepRecord) {
-        if (const QString file = recordFile(); file.isEmpty()) {
-            problems.report("record",
-                            "the desktop names no data folder; playing on without a record");
-        } else {
-            record.emplace(file, problems,
+    const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
+    if (commandLine.keepRecord && recordPath.isEmpty()) {
+        problems.report("record", "the desktop names no data folder; playing on without a record");
+    }
+    // Nothing sounds and nothing is recorded before the first mode starts: the sound stack and the
+    // record's database load then, and a window that is only looked at comes up sooner and holds
+    // less.
+    controls.modeStarting = [&record, &game, &problems, &recordPath] {
+        SdlSound::releaseSoundStack();
+        if (!record && !recordPath.isEmpty()) {
+            record.emplace(recordPath, problems,
                            RecordWriter::Options{.utcNow = utcNow,
                                                  .committed = {},
                                                  .retryAfter = std::chrono::seconds(5),
                                                  .mostWaiting = 100'000});
             game.recordPlayTo(*record);
         }
-    }
+    };
     view->onProgressKey = [&report] { report.show(); };
     view->sync();
     centreOnScreen(window);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The record of play and the progress report in the real program: the record file is made in the
-# user's data folder when the game starts, and not with --no-record; a record that is no database
+# user's data folder as play starts, and not with --no-record; a record that is no database
 # is said once on standard error while the game plays on, and the report says why it cannot show;
 # F2 opens the report beside the game, one window however often it is pressed; `--report` shows
 # it alone, and an empty record shows its sentence.
@@ -30,7 +30,7 @@ window_count() {
     [[ $(windows_of "$1" | grep -c .) == "$2" ]]
 }
 
-# --- a record is made at the start; --no-record makes none ---------------------------------------
+# --- a record is made as play starts; --no-record makes none --------------------------------------
 for option in "" "--no-record"; do
     folder=$(make_scratch)
     mkdir "$folder/data"
@@ -49,7 +49,7 @@ for option in "" "--no-record"; do
     end_game "$GAME_PID" "record${option:+ off}"
     [[ ! -s $GAME_ERR ]] || fail "record${option:+ off}: unexpected words: $(cat "$GAME_ERR")"
 done
-echo "record: made at the start, and not with --no-record"
+echo "record: made as play starts, and not with --no-record"
 
 # --- a record that is no database ------------------------------------------------------------------
 folder=$(make_scratch)
