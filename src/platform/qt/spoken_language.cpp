@@ -20,13 +20,16 @@ QString translationFile(const QString& language) {
 
 QStringList builtInTranslations() {
     QStringList languages;
-    const QStringList files =
-        QDir(kTranslationFolder)
-            .entryList({kTranslationPrefix + '*' + kTranslationSuffix}, QDir::Files, QDir::Name);
+    // Matched by hand: a name filter would compile a regular expression, and load its library,
+    // for a handful of names.
+    const QStringList files = QDir(kTranslationFolder).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files) {
-        languages.append(
-            file.mid(kTranslationPrefix.size(),
-                     file.size() - kTranslationPrefix.size() - kTranslationSuffix.size()));
+        if (file.size() > kTranslationPrefix.size() + kTranslationSuffix.size() &&
+            file.startsWith(kTranslationPrefix) && file.endsWith(kTranslationSuffix)) {
+            languages.append(
+                file.mid(kTranslationPrefix.size(),
+                         file.size() - kTranslationPrefix.size() - kTranslationSuffix.size()));
+        }
     }
     return languages;
 }
