@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <chrono>
 #include <iostream>
@@ -223,6 +224,12 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     game.Form_Load();
     if (program.ended()) {
         return 0;
+    }
+    // Rendered on a second core while this thread sets up the window, which then shows sooner.
+    // At another scale (full screen) the window renders its pictures as it needs them.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen != nullptr && !commandLine.fullScreen) {
+        pictures.prepare(picturesInSight(game), screen->devicePixelRatio());
     }
     const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
     if (commandLine.keepRecord && recordPath.isEmpty()) {

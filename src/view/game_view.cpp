@@ -17,6 +17,21 @@
 
 namespace kutyapik {
 
+std::vector<Picture> picturesInSight(const GameScene& scene) {
+    std::vector<Picture> pictures{scene.background};
+    const auto addShownSprites = [&pictures](const DrawingOrder& order) {
+        for (const SceneObject* object : order.backToFront()) {
+            if (object->visible && object->kind == SceneObject::Kind::Sprite) {
+                pictures.push_back(static_cast<const Sprite&>(*object).picture);
+            }
+        }
+    };
+    addShownSprites(scene.windowOrder);
+    pictures.push_back(scene.Picture1.picture);
+    addShownSprites(scene.Picture1.order);
+    return pictures;
+}
+
 GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
     : QWidget(parent), game_(game), pictures_(pictures), pointers_(pictures, devicePixelRatioF()) {
     setFixedSize(toPixels(game.clientWidth), toPixels(game.clientHeight));

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "change_tracker.h"
 #include "game_window.h"
@@ -25,6 +26,11 @@ class QPushButton;
 namespace kutyapik {
 
 class FieldWidget;
+
+// The pictures the game window shows as it opens, in the order it paints them: the sky, the
+// shown sprites of the window, the field's seascape and the shown sprites of the field. For
+// PictureCatalog::prepare.
+std::vector<Picture> picturesInSight(const GameScene& scene);
 
 class GameView : public QWidget {
     Q_OBJECT

@@ -133,6 +133,64 @@ QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
     return drawing.mirrored ? image.mirrored(true, false) : image;
 }
 
+PictureCatalog::~PictureCatalog() {
+    if (preparer_.joinable()) {
+        preparer_.join();
+    }
+}
+
+std::optional<PictureCatalog::Key> PictureCatalog::renderedKey(const Picture& picture,
+                                                               qreal devicePixelRatio) {
+    if (picture.pixels || picture.asset.empty()) {
+        return std::nullopt;
+    }
+    const Drawing drawing = drawingFor(QString::fromStdString(picture.asset));
+    if (drawing.drawingHeightPx > 0) {
+        return std::nullopt;
+    }
+    return Key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio,
+               drawing.alikeInEveryColumn};
+}
+
+QImage PictureCatalog::renderKey(const Key& key) const {
+    return render(QString::fromStdString(key.asset), key.widthPx, key.heightPx,
+                  key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
+}
+
+void PictureCatalog::prepare(std::vector<Picture> pictures, qreal devicePixelRatio) {
+    std::vector<Key> keys;
+    {
+        const std::lock_guard lock(preparation_.mutex);
+        for (const Picture& picture : pictures) {
+            const std::optional<Key> key = renderedKey(picture, devicePixelRatio);
+            if (key && !cache_.contains(*key) && !preparation_.pictures.contains(*key)) {
+                preparation_.pictures.emplace(*key, std::nullopt);
+                keys.push_back(*key);
+            }
+        }
+    }
+    preparer_ = std::thread([this, keys = std::move(keys)] {
+        for (const Key& key : keys) {
+            QImage image = renderKey(key);
+            const std::lock_guard lock(preparation_.mutex);
+            preparation_.pictures[key] = std::move(image);
+            preparation_.made.notify_all();
+        }
+    });
+}
+
+std::optional<QImage> PictureCatalog::takePrepared(const Key& key) {
+    std::unique_lock lock(preparation_.mutex);
+    const auto found = preparation_.pictures.find(key);
+    if (found == preparation_.pictures.end()) {
+        return std::nullopt;
+    }
+    preparation_.made.wait(lock, [&found] { return found->second.has_value(); });
+    QImage image = std::move(*found->second);
+    preparation_.pictures.erase(found);
+    return image;
+}
+
 QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
     if (picture.pixels) {
         std::erase_if(filePixmaps_, [](const auto& entry) { return entry.first.expired(); });
@@ -156,7 +214,10 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
         made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
                     drawing.cropTopPx, picture.heightPx, devicePixelRatio);
     } else {
-        QImage image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
+        QImage image = takePrepared(key).value_or(QImage());
+        if (image.isNull()) {
+            image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
+        }
         made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     }
     cache_.emplace(std::move(key), made);
@@ -185,8 +246,10 @@ QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
     if (const auto found = cache_.find(key); found != cache_.end()) {
         return found->second;
     }
-    QImage image = render(QString::fromStdString(picture.asset), picture.widthPx, picture.heightPx,
-                          devicePixelRatio, kStripWidthPx);
+    QImage image = takePrepared(key).value_or(QImage());
+    if (image.isNull()) {
+        image = renderKey(key);
+    }
     QPixmap made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     cache_.emplace(std::move(key), made);
     return made;

@@ -4,11 +4,16 @@
 // drawings are SVG, rendered at the size they are shown, so a scaled screen stays sharp; ghosts and
 // characters share one body drawing each, tinted per number, with the number painted over it.
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +23,19 @@ namespace kutyapik {
 
 class PictureCatalog {
 public:
+    PictureCatalog() = default;
+    // Waits for the pictures being prepared (our own drawings: a few milliseconds at most).
+    ~PictureCatalog();
+    PictureCatalog(const PictureCatalog&) = delete;
+    PictureCatalog& operator=(const PictureCatalog&) = delete;
+
+    // Starts rendering `pictures` for a screen of `devicePixelRatio` on a thread of its own, in
+    // their order, so that the window's first picture finds them made: at start-up the window's
+    // thread has work enough of its own (fonts, widgets, the window system) while a second core
+    // waits. pixmap() and strip() take a prepared picture as they need it, waiting for it if it is
+    // not made yet; a picture the thread has not begun they render themselves. Called once.
+    void prepare(std::vector<Picture> pictures, qreal devicePixelRatio);
+
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
     // A picture the catalogue does not know gives a null pixmap.
     QPixmap pixmap(const Picture& picture, qreal devicePixelRatio);
@@ -56,6 +74,23 @@ private:
         auto operator<=>(const Key&) const = default;
     };
     std::map<Key, QPixmap> cache_;
+
+    // The key under which the catalogue keeps `picture`, and whether it is rendered here at all
+    // (a band is cut from its whole drawing, a file is converted).
+    static std::optional<Key> renderedKey(const Picture& picture, qreal devicePixelRatio);
+    QImage renderKey(const Key& key) const;
+    // A picture `prepare` was asked for, once made; nothing when it was not asked for.
+    std::optional<QImage> takePrepared(const Key& key);
+
+    // What prepare() hands from its thread to the window's: each key asked for, with its image
+    // once made.
+    struct Preparation {
+        std::mutex mutex;
+        std::condition_variable made;
+        std::map<Key, std::optional<QImage>> pictures;
+    };
+    Preparation preparation_;
+    std::thread preparer_;
     // Pictures read from files, converted once for as long as the scene holds them.
     std::vector<std::pair<std::weak_ptr<const PictureData>, QPixmap>> filePixmaps_;
 };

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "scene_painter.h"
 
@@ -47,6 +49,40 @@ TEST_P(PictureCatalogAtScale, theSkysStripLaidAcrossIsTheWholeSkyToThePixel) {
     drawStrip(painter, QRect(0, 0, 1024, 768), strip);
     painter.end();
     EXPECT_EQ(laid, whole);
+}
+
+// Pictures prepared on the catalogue's own thread are the very pictures it would render when asked:
+// at the density asked for, the sky as its strip, and a picture never prepared still drawn.
+TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
+    const int scale = GetParam();
+    const Picture ghost = Picture::builtIn("ghost/7", 50, 50);
+    const Picture sky = Picture::builtIn("sky", 1024, 768);
+    const Picture sea = Picture::builtIn("seascape", 789, 541);
+    const Picture waves = Picture::builtIn("waves", 789, 92);
+    const Picture plane = Picture::builtIn("plane", 100, 48);
+    PictureCatalog asked;
+    PictureCatalog prepared;
+    prepared.prepare({sky, ghost, sea, waves}, scale);
+
+    for (const Picture& picture : {ghost, sea, waves, plane}) {
+        SCOPED_TRACE(picture.asset);
+        const QPixmap made = prepared.pixmap(picture, scale);
+        EXPECT_EQ(made.devicePixelRatio(), scale);
+        EXPECT_EQ(made.toImage(), asked.pixmap(picture, scale).toImage());
+    }
+    EXPECT_EQ(prepared.strip(sky, scale).toImage(), asked.strip(sky, scale).toImage());
+}
+
+// A catalogue that goes before its preparation is over waits for it, and nothing is left behind.
+TEST(PictureCatalog, aCatalogueGoneWhilePreparingEndsItsThreadCleanly) {
+    std::vector<Picture> many;
+    for (int n = 0; n < 21; ++n) {
+        many.push_back(Picture::builtIn("ghost/" + std::to_string(n), 50, 50));
+    }
+    many.push_back(Picture::builtIn("seascape", 789, 541));
+    PictureCatalog pictures;
+    pictures.prepare(many, 2);
+    EXPECT_FALSE(pictures.pixmap(many.front(), 2).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureCatalogAtScale, ::testing::Values(1, 2));
