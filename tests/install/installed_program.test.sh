@@ -23,7 +23,7 @@ cmake --install "$KUTYAPIK_BUILD" >"$KUTYAPIK_WORK/install.log" ||
 home=$KUTYAPIK_WORK/home
 mkdir -p "$home"
 game_files=(sound/spas.mp3 sound/win.wav sound/Lose.wav samoletLL.gif)
-# The sounds are looked for when the program starts, the plane picture five times a second.
+# The sounds are looked for as the first mode starts, the plane picture five times a second.
 settle_seconds=3
 
 game=
@@ -33,6 +33,12 @@ trap '[[ -n $game ]] && kill "$game" 2>/dev/null; mv "$data.away" "$data" 2>/dev
 start_installed() {
     (cd "$home" && HOME=$home exec "$prefix/bin/kutyapik") >"$1" 2>&1 &
     game=$!
+}
+
+# Starts addition in the window ID, which makes the program look for its sounds.
+start_addition() {
+    xdotool windowactivate --sync "$1"
+    click_client "$1" 876 54  # Command1
 }
 
 stop_installed() {
@@ -51,7 +57,7 @@ all_not_found() {
 mv "$data" "$data.away"
 missing_log=$KUTYAPIK_WORK/without-data.log
 start_installed "$missing_log"
-wait_for_window "Каютик" "$game" >/dev/null
+start_addition "$(wait_for_window "Каютик" "$game")"
 wait_until "$settle_seconds" all_not_found "$missing_log" ||
     fail "without its data folder the program did not report its files missing: $(cat "$missing_log")"
 grep -q "^kutyapik: sound/win.wav: not found in the current folder, $prefix/bin or $data;" \
@@ -80,6 +86,8 @@ awk "BEGIN { exit !($character > 0.05) }" ||
     fail "no character with its number in the side panel (dark share $character)"
 awk "BEGIN { exit !($background < 0.01) }" ||
     fail "the panel above the character is not plain (dark share $background): wrong place?"
+start_addition "$id"
+sleep "$settle_seconds"
 
 stop_installed "$log"
 grep '^kutyapik: ' "$log" && fail "the installed program reported problems with its files"
