@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <array>
 
+#ifdef __linux__
+#include <pthread.h>
+#endif
+
 #include "picture_data.h"
 
 namespace kutyapik {
@@ -158,6 +162,9 @@ QImage PictureCatalog::renderKey(const Key& key) const {
 }
 
 void PictureCatalog::prepare(std::vector<Picture> pictures, qreal devicePixelRatio) {
+    if (preparer_.joinable()) {
+        preparer_.join();  // one preparation at a time
+    }
     std::vector<Key> keys;
     {
         const std::lock_guard lock(preparation_.mutex);
@@ -170,6 +177,9 @@ void PictureCatalog::prepare(std::vector<Picture> pictures, qreal devicePixelRat
         }
     }
     preparer_ = std::thread([this, keys = std::move(keys)] {
+#ifdef __linux__
+        pthread_setname_np(pthread_self(), "kutyapik-draw");
+#endif
         for (const Key& key : keys) {
             QImage image = renderKey(key);
             const std::lock_guard lock(preparation_.mutex);

@@ -33,7 +33,8 @@ public:
     // their order, so that the window's first picture finds them made: at start-up the window's
     // thread has work enough of its own (fonts, widgets, the window system) while a second core
     // waits. pixmap() and strip() take a prepared picture as they need it, waiting for it if it is
-    // not made yet; a picture the thread has not begun they render themselves. Called once.
+    // not made yet; a picture never asked for they render themselves. A second call waits for
+    // the first one's thread.
     void prepare(std::vector<Picture> pictures, qreal devicePixelRatio);
 
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
