@@ -238,7 +238,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // Nothing sounds and nothing is recorded before the first mode starts: the sound stack and the
     // record's database load then, and a window that is only looked at comes up sooner and holds
     // less.
-    controls.modeStarting = [&record, &game, &problems, &recordPath] {
+    controls.modeStarting = [&record, &game, &problems, recordPath] {
         SdlSound::releaseSoundStack();
         if (!record && !recordPath.isEmpty()) {
             record.emplace(recordPath, problems,
