@@ -217,19 +217,22 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
     if (const auto found = cache_.find(key); found != cache_.end()) {
         return found->second;
     }
-    const QString asset = QString::fromStdString(picture.asset);
-    const Drawing drawing = drawingFor(asset);
-    QPixmap made;
-    if (drawing.drawingHeightPx > 0) {
-        made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
-                    drawing.cropTopPx, picture.heightPx, devicePixelRatio);
-    } else {
-        QImage image = takePrepared(key).value_or(QImage());
-        if (image.isNull()) {
-            image = render(asset, picture.widthPx, picture.heightPx, devicePixelRatio);
-        }
-        made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+    const Drawing drawing = drawingFor(QString::fromStdString(picture.asset));
+    if (drawing.drawingHeightPx == 0) {
+        return rendered(std::move(key));
     }
+    QPixmap made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
+                        drawing.cropTopPx, picture.heightPx, devicePixelRatio);
+    cache_.emplace(std::move(key), made);
+    return made;
+}
+
+QPixmap PictureCatalog::rendered(Key key) {
+    QImage image = takePrepared(key).value_or(QImage());
+    if (image.isNull()) {
+        image = renderKey(key);
+    }
+    QPixmap made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
     cache_.emplace(std::move(key), made);
     return made;
 }
@@ -249,20 +252,14 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
 }
 
 QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
-    if (picture.pixels || !drawingFor(QString::fromStdString(picture.asset)).alikeInEveryColumn) {
+    std::optional<Key> key = renderedKey(picture, devicePixelRatio);
+    if (!key || !key->strip) {
         return {};
     }
-    Key key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio, true};
-    if (const auto found = cache_.find(key); found != cache_.end()) {
+    if (const auto found = cache_.find(*key); found != cache_.end()) {
         return found->second;
     }
-    QImage image = takePrepared(key).value_or(QImage());
-    if (image.isNull()) {
-        image = renderKey(key);
-    }
-    QPixmap made = image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
-    cache_.emplace(std::move(key), made);
-    return made;
+    return rendered(std::move(*key));
 }
 
 QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {

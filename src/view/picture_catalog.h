@@ -80,6 +80,8 @@ private:
     // (a band is cut from its whole drawing, a file is converted).
     static std::optional<Key> renderedKey(const Picture& picture, qreal devicePixelRatio);
     QImage renderKey(const Key& key) const;
+    // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
+    QPixmap rendered(Key key);
     // A picture `prepare` was asked for, once made; nothing when it was not asked for.
     std::optional<QImage> takePrepared(const Key& key);
 
