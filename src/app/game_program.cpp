@@ -197,6 +197,17 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
         clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
                             random, windowHost, aboutWindow, identity});
 
+    // The pictures in sight render on a second core while this thread sets up the window, which
+    // then shows sooner: those of the window as designed at once, those the load step shows after
+    // it. At another scale (full screen) the window renders its pictures as it needs them.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const auto preparePicturesInSight = [&] {
+        if (screen != nullptr && !commandLine.fullScreen) {
+            pictures.prepare(picturesInSight(game), screen->devicePixelRatio());
+        }
+    };
+    preparePicturesInSight();
+
     // Made before the view, which calls on them until it is gone.
     PlayerControls controls(game, clock, sound);
     controls.soundChosen = [&soundSetting](bool soundOn) { soundSetting.keep(soundOn); };
@@ -225,12 +236,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     if (program.ended()) {
         return 0;
     }
-    // Rendered on a second core while this thread sets up the window, which then shows sooner.
-    // At another scale (full screen) the window renders its pictures as it needs them.
-    if (const QScreen* screen = QGuiApplication::primaryScreen();
-        screen != nullptr && !commandLine.fullScreen) {
-        pictures.prepare(picturesInSight(game), screen->devicePixelRatio());
-    }
+    preparePicturesInSight();
     const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
     if (commandLine.keepRecord && recordPath.isEmpty()) {
         problems.report("record", "the desktop names no data folder; playing on without a record");

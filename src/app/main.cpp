@@ -2,9 +2,11 @@
 
 #include "bounded_end.h"
 #include "command_line.h"
+#include "font_configuration.h"
 #include "game_program.h"
 
 int main(int argc, char** argv) {
+    kutyapik::readFontConfigurationAhead();
     QApplication application(argc, argv);
     QApplication::setApplicationName("kutyapik");
     QApplication::setOrganizationName("Kutyapik");

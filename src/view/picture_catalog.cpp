@@ -138,6 +138,10 @@ QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
 }
 
 PictureCatalog::~PictureCatalog() {
+    {
+        const std::lock_guard lock(preparation_.mutex);
+        preparation_.waiting.clear();
+    }
     if (preparer_.joinable()) {
         preparer_.join();
     }
@@ -161,32 +165,41 @@ QImage PictureCatalog::renderKey(const Key& key) const {
                   key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
 }
 
-void PictureCatalog::prepare(std::vector<Picture> pictures, qreal devicePixelRatio) {
+void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
+    const std::lock_guard lock(preparation_.mutex);
+    for (const Picture& picture : pictures) {
+        const std::optional<Key> key = renderedKey(picture, devicePixelRatio);
+        if (key && !cache_.contains(*key) && !preparation_.pictures.contains(*key)) {
+            preparation_.pictures.emplace(*key, std::nullopt);
+            preparation_.waiting.push_back(*key);
+        }
+    }
+    if (preparation_.preparing || preparation_.waiting.empty()) {
+        return;
+    }
+    // The thread before, if any, has seen the queue empty and is ending, or has ended.
     if (preparer_.joinable()) {
-        preparer_.join();  // one preparation at a time
+        preparer_.join();
     }
-    std::vector<Key> keys;
-    {
-        const std::lock_guard lock(preparation_.mutex);
-        for (const Picture& picture : pictures) {
-            const std::optional<Key> key = renderedKey(picture, devicePixelRatio);
-            if (key && !cache_.contains(*key) && !preparation_.pictures.contains(*key)) {
-                preparation_.pictures.emplace(*key, std::nullopt);
-                keys.push_back(*key);
-            }
-        }
-    }
-    preparer_ = std::thread([this, keys = std::move(keys)] {
+    preparation_.preparing = true;
+    preparer_ = std::thread([this] { prepareWaiting(); });
+}
+
+void PictureCatalog::prepareWaiting() {
 #ifdef __linux__
-        pthread_setname_np(pthread_self(), "kutyapik-draw");
+    pthread_setname_np(pthread_self(), "kutyapik-draw");
 #endif
-        for (const Key& key : keys) {
-            QImage image = renderKey(key);
-            const std::lock_guard lock(preparation_.mutex);
-            preparation_.pictures[key] = std::move(image);
-            preparation_.made.notify_all();
-        }
-    });
+    std::unique_lock lock(preparation_.mutex);
+    while (!preparation_.waiting.empty()) {
+        const Key key = std::move(preparation_.waiting.front());
+        preparation_.waiting.pop_front();
+        lock.unlock();
+        QImage image = renderKey(key);
+        lock.lock();
+        preparation_.pictures[key] = std::move(image);
+        preparation_.made.notify_all();
+    }
+    preparation_.preparing = false;
 }
 
 std::optional<QImage> PictureCatalog::takePrepared(const Key& key) {

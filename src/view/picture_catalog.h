@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QString>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,18 +25,19 @@ namespace kutyapik {
 class PictureCatalog {
 public:
     PictureCatalog() = default;
-    // Waits for the pictures being prepared (our own drawings: a few milliseconds at most).
+    // Waits for the picture being prepared (one of our own drawings: a few milliseconds at most);
+    // the pictures still waiting to be prepared are dropped.
     ~PictureCatalog();
     PictureCatalog(const PictureCatalog&) = delete;
     PictureCatalog& operator=(const PictureCatalog&) = delete;
 
-    // Starts rendering `pictures` for a screen of `devicePixelRatio` on a thread of its own, in
-    // their order, so that the window's first picture finds them made: at start-up the window's
-    // thread has work enough of its own (fonts, widgets, the window system) while a second core
-    // waits. pixmap() and strip() take a prepared picture as they need it, waiting for it if it is
-    // not made yet; a picture never asked for they render themselves. A second call waits for
-    // the first one's thread.
-    void prepare(std::vector<Picture> pictures, qreal devicePixelRatio);
+    // Renders `pictures` for a screen of `devicePixelRatio` on a thread of its own, in their
+    // order, so that the window's first picture finds them made: at start-up the window's thread
+    // has work enough of its own (fonts, widgets, the window system) while a second core waits.
+    // pixmap() and strip() take a prepared picture as they need it, waiting for it if it is not
+    // made yet; a picture never asked for they render themselves. Returns at once: a later call
+    // adds the pictures not yet made or asked for behind those still waiting.
+    void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio);
 
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
     // A picture the catalogue does not know gives a null pixmap.
@@ -86,12 +88,15 @@ private:
     std::optional<QImage> takePrepared(const Key& key);
 
     // What prepare() hands from its thread to the window's: each key asked for, with its image
-    // once made.
+    // once made, and the keys still to be made, in order.
     struct Preparation {
         std::mutex mutex;
         std::condition_variable made;
         std::map<Key, std::optional<QImage>> pictures;
+        std::deque<Key> waiting;
+        bool preparing = false;  // the thread runs and will look at `waiting` again
     };
+    void prepareWaiting();
     Preparation preparation_;
     std::thread preparer_;
     // Pictures read from files, converted once for as long as the scene holds them.

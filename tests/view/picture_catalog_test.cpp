@@ -52,7 +52,8 @@ TEST_P(PictureCatalogAtScale, theSkysStripLaidAcrossIsTheWholeSkyToThePixel) {
 }
 
 // Pictures prepared on the catalogue's own thread are the very pictures it would render when asked:
-// at the density asked for, the sky as its strip, and a picture never prepared still drawn.
+// at the density asked for, the sky as its strip, a picture asked for by a later call (while the
+// thread still runs or once it is over) or twice, and a picture never prepared still drawn.
 TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
     const int scale = GetParam();
     const Picture ghost = Picture::builtIn("ghost/7", 50, 50);
@@ -60,11 +61,15 @@ TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
     const Picture sea = Picture::builtIn("seascape", 789, 541);
     const Picture waves = Picture::builtIn("waves", 789, 92);
     const Picture plane = Picture::builtIn("plane", 100, 48);
+    const Picture croc = Picture::builtIn("crocodile", 160, 76);
     PictureCatalog asked;
     PictureCatalog prepared;
-    prepared.prepare({sky, ghost, sea, waves}, scale);
+    prepared.prepare({sky, ghost}, scale);
+    prepared.prepare({sea, waves, ghost}, scale);
+    EXPECT_FALSE(prepared.pixmap(sea, scale).isNull());
+    prepared.prepare({croc}, scale);
 
-    for (const Picture& picture : {ghost, sea, waves, plane}) {
+    for (const Picture& picture : {ghost, sea, waves, croc, plane}) {
         SCOPED_TRACE(picture.asset);
         const QPixmap made = prepared.pixmap(picture, scale);
         EXPECT_EQ(made.devicePixelRatio(), scale);
