@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "caption_colours.h"
@@ -31,10 +32,54 @@ FramedWindow::FramedWindow(QWidget* client, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       client_(client),
       clientSize_(client->size()) {
+    // Reparenting forgets which widget of the client takes the focus; the window keeps it, so the
+    // window knows its focused widget before it is first active.
+    QWidget* const focused = client_->focusWidget();
     client_->setParent(this);
+    if (focused != nullptr) {
+        focused->setFocus();
+    }
     client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize_));
     setFixedSize(windowSizeFor(clientSize_));
     setMouseTracking(true);  // the close button lights up under the mouse
+    activationWait_.setSingleShot(true);
+    activationWait_.setInterval(kActivationAwaited);
+    connect(&activationWait_, &QTimer::timeout, this, [this] { stopAwaitingActivation(); });
+}
+
+bool looksActive(const QWidget& window) {
+    const auto* framed = qobject_cast<const FramedWindow*>(&window);
+    return framed != nullptr ? framed->looksActive() : window.isActiveWindow();
+}
+
+void FramedWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!isActiveWindow() && !event->spontaneous()) {
+        activationAwaited_ = true;
+        activationWait_.start();
+    }
+}
+
+void FramedWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) {
+        stopAwaitingActivation();
+    }
+}
+
+void FramedWindow::stopAwaitingActivation() {
+    activationWait_.stop();
+    if (!activationAwaited_) {
+        return;
+    }
+    activationAwaited_ = false;
+    if (!isActiveWindow()) {
+        // The window system never made the window active: it now looks as it is.
+        update(titleBarRect());
+        if (QWidget* focused = focusWidget()) {
+            focused->update();
+        }
+    }
 }
 
 void FramedWindow::setFullScreen(bool fullScreen) {
@@ -122,8 +167,7 @@ void FramedWindow::paintEvent(QPaintEvent* event) {
 void FramedWindow::paintTitleBar(QPainter& painter) {
     const QRect bar = titleBarRect();
     const CaptionColours colours = captionColours(palette());
-    painter.fillRect(bar.adjusted(0, 0, 0, -1),
-                     isActiveWindow() ? colours.active : colours.inactive);
+    painter.fillRect(bar.adjusted(0, 0, 0, -1), looksActive() ? colours.active : colours.inactive);
     painter.fillRect(QRect(bar.left(), bar.bottom(), bar.width(), 1),
                      palette().color(QPalette::Button));
 
@@ -159,6 +203,9 @@ void FramedWindow::paintTitleBar(QPainter& painter) {
 void FramedWindow::changeEvent(QEvent* event) {
     switch (event->type()) {
         case QEvent::ActivationChange:
+            stopAwaitingActivation();
+            update(titleBarRect());
+            break;
         case QEvent::WindowTitleChange:
         case QEvent::WindowIconChange:
         case QEvent::PaletteChange:

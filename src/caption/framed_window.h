@@ -15,6 +15,12 @@
 // starts once the pointer has gone the platform's drag distance with the left button held, so a
 // plain click on the title bar leaves the window where it is.
 //
+// The window looks active (its title bar, and the dotted outline of its focused button) while it
+// is active, and also from its showing until the window system first says whether it is, for at
+// most kActivationAwaited: on the desktop the game was made for, a window that shows is active at
+// once, whereas a window manager activates it a moment after the first picture, which would change
+// the title bar and the button under the child's eyes.
+//
 // In full screen the frame and the title bar are gone and the client fills the whole screen (it
 // decides itself how to use the room); leaving full screen brings back the window as it was, at
 // its place.
@@ -36,7 +42,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -48,6 +56,8 @@ namespace kutyapik::caption {
 
 class FramedWindow final : public QWidget {
     Q_OBJECT
+    // Read by the widgets inside that show the window's activation (a focused button's outline).
+    Q_PROPERTY(bool looksActive READ looksActive)
 
 public:
     static constexpr int kBorderWidth = 3;
@@ -69,6 +79,10 @@ public:
     void setFullScreen(bool fullScreen);
     bool fullScreen() const { return fullScreen_; }
 
+    // Whether the window is painted as the active one (see above).
+    bool looksActive() const { return activationAwaited_ || isActiveWindow(); }
+    static constexpr std::chrono::milliseconds kActivationAwaited{500};
+
     // Where a caption button is, in window coordinates; empty for None.
     QRect buttonRect(CaptionButton button) const;
     // The title bar between the borders (rows 3 to 21).
@@ -77,6 +91,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -87,6 +103,7 @@ protected:
 
 private:
     void paintTitleBar(QPainter& painter);
+    void stopAwaitingActivation();
     void setHovered(CaptionButton button);
     void pressButton(CaptionButton button);
     void startMove(QPoint pointer);
@@ -103,6 +120,11 @@ private:
     std::optional<QPoint> grip_;
     bool dragging_ = false;  // moving by hand: the window manager cannot move us
     QPoint dragOffset_;      // from the window's position to the pointer, in global coordinates
+    bool activationAwaited_ = false;  // shown, and the window system has not yet said
+    QTimer activationWait_;
 };
+
+// Whether `window` is painted as the active window: as a FramedWindow says, any other as it is.
+bool looksActive(const QWidget& window);
 
 }  // namespace kutyapik::caption

@@ -12,6 +12,7 @@
 
 #include "caption_layout.h"
 #include "fill_gradient.h"
+#include "framed_window.h"
 
 namespace kutyapik::caption {
 
@@ -102,7 +103,7 @@ bool ModGradient::GradientWndProc(QWidget& window, QEvent& event) {
             if (painting_ || !paint.region().intersects(titleBarArea(window))) {
                 return false;
             }
-            const QRegion clipRgn = paintTitleBar(window, window.isActiveWindow());
+            const QRegion clipRgn = paintTitleBar(window, looksActive(window));
             // The window paints everything else, leaving the ramp as it is.
             painting_ = true;
             QPaintEvent remainder(clipRgn);

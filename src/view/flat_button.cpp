@@ -1,12 +1,34 @@
 #include "flat_button.h"
 
 #include <QColor>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
 #include "scene_painter.h"
 
 namespace kutyapik {
+
+namespace {
+
+bool windowLooksActive(const QWidget& widget) {
+    const QVariant looks = widget.window()->property("looksActive");
+    return looks.isValid() ? looks.toBool() : widget.isActiveWindow();
+}
+
+}  // namespace
+
+void FlatButton::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!hasFocus() && window()->focusWidget() == this && windowLooksActive(*this)) {
+        option.state |= QStyle::State_HasFocus;
+    }
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
 
 void styleFlatButton(QPushButton& widget, const Button& button, qreal scale) {
     QFont font = qtFont(button.font);

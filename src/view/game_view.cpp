@@ -52,7 +52,7 @@ GameView::GameView(GameWindow& game, PictureCatalog& pictures, QWidget* parent)
 GameView::~GameView() = default;
 
 QPushButton* GameView::makeButton(const Button& button) {
-    auto* widget = new QPushButton(shownText(button.caption), this);
+    auto* widget = new FlatButton(shownText(button.caption), this);
     widget->setGeometry(pixelRect(button));
     widget->setToolTip(shownText(button.toolTipText));
     widget->setCursor(pointers_.cursorFor(button.pointer));
