@@ -1,5 +1,7 @@
 #include "change_tracker.h"
 
+#include <algorithm>
+
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -58,28 +60,37 @@ bool ChangeTracker::Look::holdsFor(const SceneObject& object) {
     return true;
 }
 
+void ChangeTracker::followOrder(const std::vector<SceneObject*>& objects) {
+    std::vector<std::optional<Look>> looks(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const auto before = std::find(objects_.begin(), objects_.end(), objects[i]);
+        if (before != objects_.end()) {
+            looks[i] = std::move(looks_[static_cast<std::size_t>(before - objects_.begin())]);
+        }
+    }
+    objects_ = objects;
+    looks_ = std::move(looks);
+}
+
 QRegion ChangeTracker::takeChanges(const DrawingOrder& order) {
+    if (order.backToFront() != objects_) {
+        followOrder(order.backToFront());
+    }
     QRegion changed;
-    for (const SceneObject* object : order.backToFront()) {
-        const auto found = seen_.find(object);
-        if (found != seen_.end() && found->second.holdsFor(*object)) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const SceneObject& object = *objects_[i];
+        std::optional<Look>& seen = looks_[i];
+        if (seen && seen->holdsFor(object)) {
             continue;
         }
-        const Look now = lookOf(*object);
-        if (found == seen_.end()) {
-            if (now.visible) {
-                changed += now.rect;
-            }
-            seen_.emplace(object, now);
-            continue;
-        }
-        if (found->second.visible) {
-            changed += found->second.rect;
+        Look now = lookOf(object);
+        if (seen && seen->visible) {
+            changed += seen->rect;
         }
         if (now.visible) {
             changed += now.rect;
         }
-        found->second = now;
+        seen = std::move(now);
     }
     return changed;
 }

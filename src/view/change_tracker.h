@@ -5,8 +5,9 @@
 
 #include <QRect>
 #include <QRegion>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "scene_objects.h"
 
@@ -40,8 +41,16 @@ private:
         bool holdsFor(const SceneObject& object);
     };
     static Look lookOf(const SceneObject& object);
+    // Lines the looks up with `objects` after the order changed: each object keeps its own, and
+    // an object not seen before has none.
+    void followOrder(const std::vector<SceneObject*>& objects);
 
-    std::unordered_map<const SceneObject*, Look> seen_;
+    // The order as the last call saw it, and each object's look at the same position. The check
+    // runs after every tick and the game sleeps in between, so it finds little in the processor's
+    // caches: looks side by side in drawing order are read in one sweep, where a hash map would
+    // cost a miss or two per object.
+    std::vector<SceneObject*> objects_;
+    std::vector<std::optional<Look>> looks_;
 };
 
 }  // namespace kutyapik

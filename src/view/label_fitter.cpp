@@ -1,5 +1,7 @@
 #include "label_fitter.h"
 
+#include <algorithm>
+
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -9,21 +11,34 @@ bool LabelFitter::Fit::holdsFor(const Label& label) const {
            wordWrap == label.wordWrap && width == label.width && height == label.height;
 }
 
-void LabelFitter::fitLabel(Label& label) {
-    const auto found = fitted_.find(&label);
-    if (found != fitted_.end() && found->second.holdsFor(label)) {
-        return;
+void LabelFitter::followOrder(const std::vector<SceneObject*>& objects) {
+    std::vector<std::pair<Label*, std::optional<Fit>>> labels;
+    for (SceneObject* object : objects) {
+        if (object->kind != SceneObject::Kind::Label) {
+            continue;
+        }
+        auto* label = static_cast<Label*>(object);
+        const auto before =
+            std::find_if(labels_.begin(), labels_.end(),
+                         [label](const auto& entry) { return entry.first == label; });
+        labels.emplace_back(
+            label, before != labels_.end() ? std::move(before->second) : std::optional<Fit>());
     }
-    fitLabelToCaption(label);
-    fitted_.insert_or_assign(&label, Fit{label.caption, label.font, label.autoSize, label.wordWrap,
-                                         label.width, label.height});
+    objects_ = objects;
+    labels_ = std::move(labels);
 }
 
 void LabelFitter::fitGrowingLabels(const DrawingOrder& order) {
-    for (SceneObject* object : order.backToFront()) {
-        if (object->kind == SceneObject::Kind::Label) {
-            fitLabel(static_cast<Label&>(*object));
+    if (order.backToFront() != objects_) {
+        followOrder(order.backToFront());
+    }
+    for (auto& [label, fit] : labels_) {
+        if (fit && fit->holdsFor(*label)) {
+            continue;
         }
+        fitLabelToCaption(*label);
+        fit = Fit{label->caption,  label->font,  label->autoSize,
+                  label->wordWrap, label->width, label->height};
     }
 }
 

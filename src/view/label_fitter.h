@@ -4,8 +4,10 @@
 // and painted: a handler that changes a caption leaves the label's size to the view, as the forms
 // runtime did.
 
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "scene_objects.h"
 
@@ -30,9 +32,13 @@ private:
         float height = 0;
         bool holdsFor(const Label& label) const;
     };
-    void fitLabel(Label& label);
+    // Lists the labels of `objects`, each with its own last fit.
+    void followOrder(const std::vector<SceneObject*>& objects);
 
-    std::unordered_map<const Label*, Fit> fitted_;
+    // The order as the last call saw it, and its labels with their fits, so that a check that
+    // changes nothing reads the labels and no other object (see ChangeTracker).
+    std::vector<SceneObject*> objects_;
+    std::vector<std::pair<Label*, std::optional<Fit>>> labels_;
 };
 
 }  // namespace kutyapik

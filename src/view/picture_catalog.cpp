@@ -264,15 +264,25 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
     return cut;
 }
 
-QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
-    std::optional<Key> key = renderedKey(picture, devicePixelRatio);
-    if (!key || !key->strip) {
-        return {};
-    }
-    if (const auto found = cache_.find(*key); found != cache_.end()) {
+bool PictureCatalog::isStrip(const std::string& asset) {
+    if (const auto found = strips_.find(asset); found != strips_.end()) {
         return found->second;
     }
-    return rendered(std::move(*key));
+    const Drawing drawing = drawingFor(QString::fromStdString(asset));
+    const bool strip = drawing.alikeInEveryColumn && drawing.drawingHeightPx == 0;
+    strips_.emplace(asset, strip);
+    return strip;
+}
+
+QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
+    if (picture.pixels || picture.asset.empty() || !isStrip(picture.asset)) {
+        return {};
+    }
+    Key key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio, true};
+    if (const auto found = cache_.find(key); found != cache_.end()) {
+        return found->second;
+    }
+    return rendered(std::move(key));
 }
 
 QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {

@@ -81,6 +81,10 @@ private:
     // The key under which the catalogue keeps `picture`, and whether it is rendered here at all
     // (a band is cut from its whole drawing, a file is converted).
     static std::optional<Key> renderedKey(const Picture& picture, qreal devicePixelRatio);
+    // Whether the built-in drawing `asset` is drawn as a strip. Asked on every paint of a
+    // background, so the answer is kept, not worked out from the name again.
+    bool isStrip(const std::string& asset);
+    std::map<std::string, bool, std::less<>> strips_;
     QImage renderKey(const Key& key) const;
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
     QPixmap rendered(Key key);

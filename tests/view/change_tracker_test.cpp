@@ -51,5 +51,69 @@ TEST_F(GrowingLabel, isFittedAgainAfterItsSizeWasSetByHand) {
     EXPECT_EQ(label.width, fitted);
 }
 
+// Sprites in a container whose drawing order changes between two checks, as the fall tick's
+// bringToFront and sendToBack change it.
+class ReorderedSprites : public ::testing::Test {
+protected:
+    ReorderedSprites() {
+        place(first, 150);
+        place(second, 1500);
+        order.append(first);
+        order.append(second);
+        tracker.takeChanges(order);
+    }
+    static void place(Sprite& sprite, float left) {
+        sprite.setPicture(Picture::builtIn("ghost/1", 50, 50));
+        sprite.left = left;
+        sprite.top = 150;
+    }
+    Sprite first{"Image4(1)"};
+    Sprite second{"Image4(2)"};
+    DrawingOrder order;
+    ChangeTracker tracker;
+};
+
+// Each object is compared with its own last look, wherever the order now puts it: a look taken
+// for another object would repaint both, or miss a move.
+TEST_F(ReorderedSprites, repaintOnlyWhereAnObjectMovedInTheOrderOrOnTheField) {
+    const QRect firstBefore = pixelRect(first);
+    order.sendToBack(second);
+    EXPECT_EQ(tracker.takeChanges(order), QRegion(pixelRect(second).adjusted(0, 0, 1, 1)));
+
+    first.left += 10 * kTwipsPerPixel;
+    order.sendToBack(second);  // already at the back: the order stays
+    order.bringToFront(second);
+    const QRegion changed = tracker.takeChanges(order);
+    EXPECT_EQ(changed, QRegion(firstBefore.adjusted(0, 0, 1, 1)) +
+                           pixelRect(first).adjusted(0, 0, 1, 1) +
+                           pixelRect(second).adjusted(0, 0, 1, 1));
+    EXPECT_TRUE(tracker.takeChanges(order).isEmpty());
+}
+
+TEST_F(ReorderedSprites, anObjectJoiningTheContainerIsPaintedWhereItStands) {
+    Sprite third{"Image24"};
+    place(third, 3000);
+    order.append(third);
+    EXPECT_EQ(tracker.takeChanges(order), QRegion(pixelRect(third).adjusted(0, 0, 1, 1)));
+}
+
+// Growing labels keep their own fits when the order changes, and a label that joins is fitted.
+TEST_F(GrowingLabel, keepsEachLabelsFitWhenTheOrderChanges) {
+    Label other{"Label9"};
+    other.font = label.font;
+    other.autoSize = true;
+    other.caption = "100";
+    order.append(other);
+    repaintCheck();
+    EXPECT_GT(other.width, 2 * label.width) << "a label that joins is fitted";
+
+    const float otherWidth = other.width;
+    label.caption = "100";
+    order.sendToBack(other);
+    repaintCheck();
+    EXPECT_EQ(label.width, otherWidth);
+    EXPECT_EQ(other.width, otherWidth);
+}
+
 }  // namespace
 }  // namespace kutyapik
