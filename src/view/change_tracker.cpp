@@ -36,7 +36,15 @@ ChangeTracker::Look ChangeTracker::lookOf(const SceneObject& object) {
 }
 
 bool ChangeTracker::Look::holdsFor(const SceneObject& object) {
-    if (visible != object.visible || orderMoves != object.orderMoves) {
+    if (visible != object.visible) {
+        return false;
+    }
+    if (!visible) {
+        // Nothing of it shows, wherever it is and whatever it holds: once it shows again, all of
+        // it is painted anew. Most of the characters and half the ghosts are hidden at any time.
+        return true;
+    }
+    if (orderMoves != object.orderMoves) {
         return false;
     }
     const bool samePlace = left == object.left && top == object.top && width == object.width &&

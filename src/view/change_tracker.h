@@ -37,7 +37,8 @@ private:
         unsigned orderMoves = 0;
         // Whether `object` still looks like this. Compares in place, without copying captions
         // or pictures: it runs for every object after every tick. A move too small to reach
-        // another pixel is taken in as the new place in twips.
+        // another pixel is taken in as the new place in twips. A hidden object that stays hidden
+        // holds, whatever else changed.
         bool holdsFor(const SceneObject& object);
     };
     static Look lookOf(const SceneObject& object);

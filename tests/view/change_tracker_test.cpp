@@ -97,6 +97,21 @@ TEST_F(ReorderedSprites, anObjectJoiningTheContainerIsPaintedWhereItStands) {
     EXPECT_EQ(tracker.takeChanges(order), QRegion(pixelRect(third).adjusted(0, 0, 1, 1)));
 }
 
+// A hidden object repaints nothing while it stays hidden, whatever it does; shown again, it is
+// painted where it is now, and the place it was hidden at stays as it was.
+TEST_F(ReorderedSprites, aHiddenObjectIsPaintedOnlyOnceItShowsAgain) {
+    second.visible = false;
+    EXPECT_EQ(tracker.takeChanges(order), QRegion(pixelRect(second).adjusted(0, 0, 1, 1)));
+
+    second.left += 10 * kTwipsPerPixel;
+    second.setPicture(Picture::builtIn("ghost/2", 50, 50));
+    order.sendToBack(second);
+    EXPECT_TRUE(tracker.takeChanges(order).isEmpty());
+
+    second.visible = true;
+    EXPECT_EQ(tracker.takeChanges(order), QRegion(pixelRect(second).adjusted(0, 0, 1, 1)));
+}
+
 // Growing labels keep their own fits when the order changes, and a label that joins is fitted.
 TEST_F(GrowingLabel, keepsEachLabelsFitWhenTheOrderChanges) {
     Label other{"Label9"};
