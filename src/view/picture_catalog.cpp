@@ -79,6 +79,11 @@ Drawing drawingFor(const QString& asset) {
     return {asset + ".svg", QColor(), -1};
 }
 
+// A drawing alike in every column is kept as a strip, unless it is a band of a larger drawing.
+bool keptAsStrip(const Drawing& drawing) {
+    return drawing.alikeInEveryColumn && drawing.drawingHeightPx == 0;
+}
+
 QByteArray svgSource(const Drawing& drawing) {
     QFile file(":/pictures/" + drawing.file);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -157,7 +162,7 @@ std::optional<PictureCatalog::Key> PictureCatalog::renderedKey(const Picture& pi
         return std::nullopt;
     }
     return Key{picture.asset, picture.widthPx, picture.heightPx, devicePixelRatio,
-               drawing.alikeInEveryColumn};
+               keptAsStrip(drawing)};
 }
 
 QImage PictureCatalog::renderKey(const Key& key) const {
@@ -268,8 +273,7 @@ bool PictureCatalog::isStrip(const std::string& asset) {
     if (const auto found = strips_.find(asset); found != strips_.end()) {
         return found->second;
     }
-    const Drawing drawing = drawingFor(QString::fromStdString(asset));
-    const bool strip = drawing.alikeInEveryColumn && drawing.drawingHeightPx == 0;
+    const bool strip = keptAsStrip(drawingFor(QString::fromStdString(asset)));
     strips_.emplace(asset, strip);
     return strip;
 }
