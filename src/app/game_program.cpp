@@ -256,13 +256,16 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
         }
     };
     view->onProgressKey = [&report] { report.show(); };
-    view->sync();
     centreOnScreen(window);
     if (commandLine.fullScreen) {
         window.setFullScreen(true);
     } else {
         window.show();
     }
+    // The first paint waits for the window system to map the window, which it does while this
+    // thread fits the labels (their fonts load on first use); the paint comes from the event loop,
+    // so it finds them fitted.
+    view->sync();
     messageBox.setParent(&window);
     messageBox.beforeShow = [view] { view->sync(); };
     messageBox.gameScale = gameScale;

@@ -42,6 +42,10 @@ FramedWindow::FramedWindow(QWidget* client, QWidget* parent)
     client_->setGeometry(QRect(QPoint(kBorderWidth, kBorderWidth + kTitleBarHeight), clientSize_));
     setFixedSize(windowSizeFor(clientSize_));
     setMouseTracking(true);  // the close button lights up under the mouse
+    // The border and the title bar are painted here and a client that paints all of itself covers
+    // the rest, so no pixel needs the window's background first. Filling it anyway would write the
+    // whole window once more before each full paint, the first picture's among them.
+    setAttribute(Qt::WA_OpaquePaintEvent, client_->testAttribute(Qt::WA_OpaquePaintEvent));
     activationWait_.setSingleShot(true);
     activationWait_.setInterval(kActivationAwaited);
     connect(&activationWait_, &QTimer::timeout, this, [this] { stopAwaitingActivation(); });

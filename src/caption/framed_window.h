@@ -67,6 +67,8 @@ public:
     static QSize windowSizeFor(QSize clientSize);
 
     // Reparents `client` into the window and keeps it at the size it has now (set its size first).
+    // A client that paints every pixel of itself (Qt::WA_OpaquePaintEvent, set before) makes the
+    // whole window opaque: nothing is filled under it.
     explicit FramedWindow(QWidget* client, QWidget* parent = nullptr);
 
     QWidget& client() const { return *client_; }

@@ -102,6 +102,8 @@ void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
     const QString text = QString::number(number);
     QFont font("DejaVu Sans");
     font.setBold(true);
+    // Every font has the digits: borrowing from others would only cost sorting the machine's fonts.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setPixelSize(text.size() == 1 ? heightPx * 6 / 10 : heightPx * 45 / 100);
     if (text.size() > 1) {
         font.setLetterSpacing(QFont::PercentageSpacing, 90);

@@ -1,5 +1,6 @@
 #include "scene_painter.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -19,6 +20,13 @@ QString qtText(const std::string& caption) {
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
+// Whether `family` is installed and writes both alphabets of the game's languages, so that its
+// texts need no letter from another font.
+bool writesTheGameLanguages(const QString& family) {
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+    return systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+}
+
 }  // namespace
 
 int toPixels(float twips) {
@@ -30,16 +38,27 @@ QFont qtFont(const Font& font) {
     // behind them. The labels of the side panel are boxes sized for the design font, which
     // Liberation Sans matches to the pixel; DejaVu Sans is a fifth wider and runs the sums
     // together.
+    //
+    // A font that may borrow a missing letter from another has all the machine's fonts sorted for
+    // it the first time it is used, once for each alphabet, which takes the longer the more fonts
+    // are installed. A twin that writes both alphabets of the game's languages needs to borrow
+    // nothing, so it is used alone.
+    static const bool serifAlone = writesTheGameLanguages(QStringLiteral("Liberation Serif"));
+    static const bool sansAlone = writesTheGameLanguages(QStringLiteral("Liberation Sans"));
     QFont qt;
+    bool alone = false;
     if (font.family == "Times New Roman") {
         qt.setFamilies({"Liberation Serif", "DejaVu Serif"});
+        alone = serifAlone;
     } else {
         qt.setFamilies({"Liberation Sans", "DejaVu Sans"});
+        alone = sansAlone;
     }
     qt.setPixelSize(static_cast<int>(std::lround(font.pointSize * 96.0f / 72.0f)));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
-    qt.setStyleStrategy(QFont::PreferAntialias);
+    qt.setStyleStrategy(alone ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
+                              : QFont::PreferAntialias);
     return qt;
 }
 

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -214,6 +215,69 @@ TEST_F(FramedWindowTest, theFramePainterLeavesTheRampAlone) {
     const QImage alone = bare.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(excluded);
     EXPECT_EQ(framed, alone);
     EXPECT_EQ(framed.pixelColor(framed.width() - 1, 8), kInactiveCaption);
+}
+
+// A game-sized client that paints all of itself, as the game's views do.
+class OpaqueClient final : public QWidget {
+public:
+    static constexpr QColor kColour{40, 120, 200};
+    OpaqueClient() {
+        setFixedSize(951, 592);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override { QPainter(this).fillRect(rect(), kColour); }
+};
+
+// The window as it paints itself and its client over a picture of `mark`: whatever it leaves
+// unpainted keeps the mark, as a window on the screen would keep what was there before.
+QImage paintedOver(QWidget& window, QColor mark) {
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(mark);
+    window.render(&image);
+    return image;
+}
+
+int pixelsOf(const QImage& image, QColor colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+constexpr QColor kMark(255, 0, 255);
+
+// Guards the window that fills no background under a client that paints all of itself: its
+// border, its title bar (plain, or with the ramp over it) and the client leave no pixel unpainted.
+TEST(OpaqueFramedWindow, leavesNoPixelUnpaintedAroundAClientThatPaintsAllOfItself) {
+    for (const bool ramp : {false, true}) {
+        SCOPED_TRACE(ramp ? "with the ramp" : "plain title bar");
+        FramedWindow window(new OpaqueClient);
+        window.setPalette(testPalette());
+        window.setWindowTitle(u"Каютик"_s);
+        ModGradient gradient(CaptionMetrics{}, testTitleFont);
+        if (ramp) {
+            gradient.InstallGradient(window);
+        }
+        EXPECT_TRUE(window.testAttribute(Qt::WA_OpaquePaintEvent));
+        const QImage shown = paintedOver(window, kMark);
+        EXPECT_EQ(pixelsOf(shown, kMark), 0);
+        EXPECT_EQ(pixelsOf(shown, OpaqueClient::kColour), 951 * 592);
+    }
+}
+
+// A client that leaves some of itself to the background still has the window's background under it.
+TEST(OpaqueFramedWindow, keepsItsBackgroundUnderAClientThatDoesNotPaintAllOfItself) {
+    FramedWindow window(gameSizedClient());
+    window.setPalette(testPalette());
+    const QImage shown = paintedOver(window, kMark);
+    EXPECT_EQ(pixelsOf(shown, kMark), 0);
+    EXPECT_EQ(shown.pixelColor(window.client().geometry().center()),
+              window.palette().color(QPalette::Window));
 }
 
 }  // namespace

@@ -250,6 +250,55 @@ TEST_P(InEveryLanguage, theAboutWindowsWordsStayInsideTheWindowAndTheirBoxes) {
     EXPECT_EQ(joined(buttonsCut(*open.view)), "");
 }
 
+// One line for each letter of `text` that `font` (as qtFont gives it) cannot write itself; a font
+// that may borrow letters from others is one line of its own, as what it borrows is not known here.
+std::vector<std::string> lettersMissing(const Font& font, const QString& text,
+                                        const std::string& where) {
+    const QFont shown = qtFont(font);
+    if (!(shown.styleStrategy() & QFont::NoFontMerging)) {
+        return {where + ": " + font.family + " borrows from other fonts"};
+    }
+    const QFontMetrics metrics(shown);
+    std::vector<std::string> faults;
+    for (const char32_t letter : text.toUcs4()) {
+        if (!QChar::isSpace(letter) && !metrics.inFontUcs4(letter)) {
+            faults.push_back(where + ": U+" + QString::number(letter, 16).toStdString() +
+                             " is not in " + shown.families().join("/").toStdString());
+        }
+    }
+    return faults;
+}
+
+void addLettersMissing(const DrawingOrder& order, std::vector<std::string>& faults) {
+    for (const Label* label : labelsOf(order)) {
+        // The counters and the example line show any number.
+        for (const QString& text : {shownText(label->caption), QStringLiteral("0123456789")}) {
+            const std::vector<std::string> missing = lettersMissing(label->font, text, label->name);
+            faults.insert(faults.end(), missing.begin(), missing.end());
+        }
+    }
+}
+
+// Guards the fonts that are used alone, borrowing no letter from other fonts: every letter that
+// a label or a mode button of either window shows (shown or hidden, and any digit) is in the font
+// it is shown in, so none turns into an empty box.
+TEST_P(InEveryLanguage, everyLetterOfTheWindowsIsInTheFontItIsShownIn) {
+    GameFixture game;
+    game.window.Form_Load();
+    const AboutScene about;
+    std::vector<std::string> faults;
+    for (const DrawingOrder* order : std::initializer_list<const DrawingOrder*>{
+             &game.window.windowOrder, &game.window.Picture1.order, &about.order}) {
+        addLettersMissing(*order, faults);
+    }
+    for (const Button* button : {&game.window.Command1, &game.window.Command2}) {
+        const std::vector<std::string> missing =
+            lettersMissing(button->font, shownText(button->caption), button->name);
+        faults.insert(faults.end(), missing.begin(), missing.end());
+    }
+    EXPECT_EQ(joined(faults), "");
+}
+
 // Guards against a translation that reaches the painted labels but not the controls, or one that
 // renames the game in its own title bar.
 TEST(TranslatedView, inEnglishTheButtonsAndTheAboutWindowSpeakEnglish) {
