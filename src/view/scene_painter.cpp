@@ -20,11 +20,18 @@ QString qtText(const std::string& caption) {
 
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
-// Whether `family` is installed and writes both alphabets of the game's languages, so that its
-// texts need no letter from another font.
-bool writesTheGameLanguages(const QString& family) {
-    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
-    return systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic);
+// The families a designed face is shown in, first choice first, and whether the first choice
+// writes both alphabets of the game's languages, so that its texts need no letter from another.
+struct ShownFace {
+    QStringList families;
+    bool alone = false;
+};
+
+ShownFace shownFace(const QStringList& families) {
+    const QList<QFontDatabase::WritingSystem> systems =
+        QFontDatabase::writingSystems(families.first());
+    return {families,
+            systems.contains(QFontDatabase::Latin) && systems.contains(QFontDatabase::Cyrillic)};
 }
 
 }  // namespace
@@ -43,22 +50,17 @@ QFont qtFont(const Font& font) {
     // it the first time it is used, once for each alphabet, which takes the longer the more fonts
     // are installed. A twin that writes both alphabets of the game's languages needs to borrow
     // nothing, so it is used alone.
-    static const bool serifAlone = writesTheGameLanguages(QStringLiteral("Liberation Serif"));
-    static const bool sansAlone = writesTheGameLanguages(QStringLiteral("Liberation Sans"));
+    static const ShownFace serif = shownFace({"Liberation Serif", "DejaVu Serif"});
+    static const ShownFace sans = shownFace({"Liberation Sans", "DejaVu Sans"});
+    const ShownFace& face = font.family == "Times New Roman" ? serif : sans;
     QFont qt;
-    bool alone = false;
-    if (font.family == "Times New Roman") {
-        qt.setFamilies({"Liberation Serif", "DejaVu Serif"});
-        alone = serifAlone;
-    } else {
-        qt.setFamilies({"Liberation Sans", "DejaVu Sans"});
-        alone = sansAlone;
-    }
+    qt.setFamilies(face.families);
     qt.setPixelSize(static_cast<int>(std::lround(font.pointSize * 96.0f / 72.0f)));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
-    qt.setStyleStrategy(alone ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
-                              : QFont::PreferAntialias);
+    qt.setStyleStrategy(face.alone
+                            ? QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging)
+                            : QFont::PreferAntialias);
     return qt;
 }
 
