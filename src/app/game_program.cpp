@@ -99,8 +99,9 @@ std::int64_t utcNow() {
 // module is loaded the first time; one that cannot be is said on standard error.
 class ReportWindowReference {
 public:
-    ReportWindowReference(QIcon icon, ProblemReport& problems)
-        : icon_(std::move(icon)), problems_(problems) {}
+    // `icon` is read as the window opens: it may still be empty now.
+    ReportWindowReference(const QIcon& icon, ProblemReport& problems)
+        : icon_(icon), problems_(problems) {}
     ~ReportWindowReference() { delete window_; }
     ReportWindowReference(const ReportWindowReference&) = delete;
     ReportWindowReference& operator=(const ReportWindowReference&) = delete;
@@ -126,7 +127,7 @@ public:
     }
 
 private:
-    QIcon icon_;
+    const QIcon& icon_;
     ProblemReport& problems_;
     QPointer<QWidget> window_;  // deletes itself when closed
 };
@@ -137,7 +138,8 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
     ProblemReport problems(std::cerr);
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
     PictureCatalog pictures;
-    ReportWindowReference report(lifebuoyIcon(pictures, application.devicePixelRatio()), problems);
+    const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
+    ReportWindowReference report(icon, problems);
     if (!report.show()) {
         return 1;
     }
@@ -174,7 +176,10 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     GameWindowCloser windowHost([&program] { return program.ended(); });
 
     PictureCatalog pictures;
-    const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
+    // The icon's drawings render on a second core while this thread builds the game; the icon is
+    // made of them as the game window gets it, before any window is shown.
+    pictures.prepare(lifebuoyPictures(), application.devicePixelRatio());
+    QIcon icon;
     // How large the game is shown; dialogs opened over it follow (set once the view exists).
     std::function<qreal()> gameScale;
     AboutWindowReference aboutWindow(
@@ -215,6 +220,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     auto* view = new GameView(game, pictures);
     caption::FramedWindow window(view);
     window.setWindowTitle(QString::fromStdString(game.caption));
+    icon = lifebuoyIcon(pictures, application.devicePixelRatio());
     window.setWindowIcon(icon);
     titleBar.setWindow(AppWindow::Game, &window);
 

@@ -165,10 +165,10 @@ void FramedWindow::paintEvent(QPaintEvent* event) {
     // Only what the event names: the gradient painter hands us the window without its ramp.
     painter.setClipRegion(event->region());
     paintRaisedBorder(painter, rect(), kBorderWidth, palette());
-    paintTitleBar(painter);
+    paintTitleBar(painter, event->region());
 }
 
-void FramedWindow::paintTitleBar(QPainter& painter) {
+void FramedWindow::paintTitleBar(QPainter& painter, const QRegion& shown) {
     const QRect bar = titleBarRect();
     const CaptionColours colours = captionColours(palette());
     painter.fillRect(bar.adjusted(0, 0, 0, -1), looksActive() ? colours.active : colours.inactive);
@@ -179,11 +179,15 @@ void FramedWindow::paintTitleBar(QPainter& painter) {
     const QRect icon(bar.left() + 2, bar.top() + 1, kIconSize, kIconSize);
     int textLeft = bar.left() + 2;
     if (!windowIcon().isNull()) {
-        windowIcon().paint(&painter, icon);
+        if (shown.intersects(icon)) {
+            windowIcon().paint(&painter, icon);
+        }
         textLeft = icon.right() + 4;
     }
     const QRect text(textLeft, bar.top() + 1, minimize.left() - 2 - textLeft, bar.height() - 2);
-    if (!text.isEmpty()) {
+    // Under a painted ramp the caption is hidden: it is neither laid out nor drawn, and its font
+    // is not loaded for nothing.
+    if (!text.isEmpty() && shown.intersects(text)) {
         painter.save();
         painter.setClipRect(text, Qt::IntersectClip);
         painter.setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));

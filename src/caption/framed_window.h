@@ -41,6 +41,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -104,7 +105,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    void paintTitleBar(QPainter& painter);
+    // Paints the title bar where it lies in `shown`, the part of the window being painted.
+    void paintTitleBar(QPainter& painter, const QRegion& shown);
     void stopAwaitingActivation();
     void setHovered(CaptionButton button);
     void pressButton(CaptionButton button);

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <array>
+#include <vector>
 
 #include "picture_catalog.h"
 
@@ -16,6 +17,9 @@ struct IconDrawing {
 // The small size has a drawing of its own, as the large one's thin lines blur at 16 pixels.
 inline constexpr std::array<IconDrawing, 2> kLifebuoyDrawings{
     {{"lifebuoy-16", 16}, {"lifebuoy", 32}}};
+
+// The drawings of the icon as pictures, to be prepared ahead (PictureCatalog::prepare).
+std::vector<Picture> lifebuoyPictures();
 
 // The red-and-white lifebuoy of both windows, at 16 and 32 pixels.
 QIcon lifebuoyIcon(PictureCatalog& pictures, qreal devicePixelRatio);
