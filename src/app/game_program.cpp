@@ -1,5 +1,6 @@
 #include "game_program.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "mod_gradient.h"
 #include "picture_catalog.h"
 #include "player_controls.h"
+#include "pointers.h"
 #include "problem_report.h"
 #include "program_data_files.h"
 #include "qt_message_box.h"
@@ -149,6 +151,14 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
 }
 
 int runGame(QApplication& application, const CommandLine& commandLine) {
+    // The drawings that the game needs first render on a second core while this thread builds the
+    // game: the pointers, which the view makes first, then the icon's, which the window gets.
+    PictureCatalog pictures;
+    pictures.prepare(pointerPictures(), application.devicePixelRatio());
+    pictures.prepare(lifebuoyPictures(), application.devicePixelRatio());
+    // The accessibility bridge connects to the session bus when the first text is set, and this
+    // thread waits for it: here, while the pointers render, rather than while it builds the view.
+    QAccessible::isActive();
     ProblemReport problems(std::cerr);
     // Before anything shows a text.
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
@@ -175,10 +185,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     SeededRandom random(secondsOfTheClock);
     GameWindowCloser windowHost([&program] { return program.ended(); });
 
-    PictureCatalog pictures;
-    // The icon's drawings render on a second core while this thread builds the game; the icon is
-    // made of them as the game window gets it, before any window is shown.
-    pictures.prepare(lifebuoyPictures(), application.devicePixelRatio());
+    // Made of the icon's drawings as the game window gets it, before any window is shown.
     QIcon icon;
     // How large the game is shown; dialogs opened over it follow (set once the view exists).
     std::function<qreal()> gameScale;

@@ -17,6 +17,14 @@ QCursor cursorOf(const PointerDrawing& drawing, PictureCatalog& pictures, qreal 
 
 }  // namespace
 
+std::vector<Picture> pointerPictures() {
+    std::vector<Picture> pictures;
+    for (const PointerDrawing& drawing : {kLifebuoyPointer, kEnvelopePointer}) {
+        pictures.push_back(Picture::builtIn(drawing.asset, kPointerSizePx, kPointerSizePx));
+    }
+    return pictures;
+}
+
 Pointers::Pointers(PictureCatalog& pictures, qreal devicePixelRatio, qreal scale)
     : lifebuoy_(cursorOf(kLifebuoyPointer, pictures, devicePixelRatio, scale)),
       envelope_(cursorOf(kEnvelopePointer, pictures, devicePixelRatio, scale)) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCursor>
+#include <vector>
 
 #include "picture_catalog.h"
 #include "scene_objects.h"
@@ -17,6 +18,10 @@ inline constexpr int kPointerSizePx = 32;
 inline constexpr PointerDrawing kLifebuoyPointer{"lifebuoy", 16, 16};
 // The envelope points with its top-left corner.
 inline constexpr PointerDrawing kEnvelopePointer{"envelope", 2, 6};
+
+// The drawings of our own pointers at their designed size, to be prepared ahead
+// (PictureCatalog::prepare): the view makes its pointers before anything else it shows.
+std::vector<Picture> pointerPictures();
 
 // The mouse pointers of the scene: the system's arrow and cross, and our lifebuoy and envelope,
 // drawn `scale` times their designed size, hot spots and all, for a scaled scene.
