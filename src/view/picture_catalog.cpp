@@ -291,8 +291,4 @@ QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
     return rendered(std::move(key));
 }
 
-QPixmap PictureCatalog::iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio) {
-    return pixmap(Picture::builtIn(asset.toStdString(), sizePx, sizePx), devicePixelRatio);
-}
-
 }  // namespace kutyapik

@@ -43,9 +43,6 @@ public:
     // A picture the catalogue does not know gives a null pixmap.
     QPixmap pixmap(const Picture& picture, qreal devicePixelRatio);
 
-    // The same drawing as an icon-sized pixmap (for the window icon and the pointers).
-    QPixmap iconPixmap(const QString& asset, int sizePx, qreal devicePixelRatio);
-
     // A drawing that is alike in every column (the sky: a gradient from top to bottom) as a
     // narrow strip of its left edge, to be laid side by side across the picture's width
     // (drawStrip): the whole sky would hold 3 MB in the window and 40 MB on a 4K screen for no

@@ -6,23 +6,27 @@ namespace kutyapik {
 
 namespace {
 
+int scaled(int pixels, qreal scale) {
+    return static_cast<int>(std::lround(pixels * scale));
+}
+
+// The picture of a pointer drawn `scale` times its designed size: the one its cursor is made of,
+// and the one prepared ahead.
+Picture pointerPicture(const PointerDrawing& drawing, qreal scale) {
+    const int sizePx = scaled(kPointerSizePx, scale);
+    return Picture::builtIn(drawing.asset, sizePx, sizePx);
+}
+
 QCursor cursorOf(const PointerDrawing& drawing, PictureCatalog& pictures, qreal devicePixelRatio,
                  qreal scale) {
-    const auto scaled = [scale](int pixels) {
-        return static_cast<int>(std::lround(pixels * scale));
-    };
-    return QCursor(pictures.iconPixmap(drawing.asset, scaled(kPointerSizePx), devicePixelRatio),
-                   scaled(drawing.hotX), scaled(drawing.hotY));
+    return QCursor(pictures.pixmap(pointerPicture(drawing, scale), devicePixelRatio),
+                   scaled(drawing.hotX, scale), scaled(drawing.hotY, scale));
 }
 
 }  // namespace
 
 std::vector<Picture> pointerPictures() {
-    std::vector<Picture> pictures;
-    for (const PointerDrawing& drawing : {kLifebuoyPointer, kEnvelopePointer}) {
-        pictures.push_back(Picture::builtIn(drawing.asset, kPointerSizePx, kPointerSizePx));
-    }
-    return pictures;
+    return {pointerPicture(kLifebuoyPointer, 1), pointerPicture(kEnvelopePointer, 1)};
 }
 
 Pointers::Pointers(PictureCatalog& pictures, qreal devicePixelRatio, qreal scale)
