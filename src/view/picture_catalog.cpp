@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #ifdef __linux__
 #include <pthread.h>
@@ -122,7 +124,7 @@ void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
 }  // namespace
 
 QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
-                              qreal devicePixelRatio, int keptWidthPx) const {
+                              qreal devicePixelRatio, int keptWidthPx) {
     const Drawing drawing = drawingFor(asset);
     QSvgRenderer renderer(svgSource(drawing));
     if (!renderer.isValid()) {
@@ -167,7 +169,36 @@ std::optional<PictureCatalog::Key> PictureCatalog::renderedKey(const Picture& pi
                keptAsStrip(drawing)};
 }
 
+QImage PictureCatalog::bakedSeascape() {
+    const QResource baked(QStringLiteral(":/baked/seascape.argb32p"));
+    const qsizetype bytesPerLine = qsizetype{kBakedWidthPx} * 4;
+    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression ||
+        baked.size() != bytesPerLine * kBakedHeightPx) {
+        return {};
+    }
+    const uchar* pixels = baked.data();
+    // Read where they lie, in the program's own read-only pages, which the system may drop and
+    // read again at will: a copy would hold the same 1.7 MB twice, once in memory of our own.
+    // Qt copies them only if something paints on the image, which nothing does.
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
+        return QImage(pixels, kBakedWidthPx, kBakedHeightPx, bytesPerLine,
+                      QImage::Format_ARGB32_Premultiplied);
+    }
+    QImage image(kBakedWidthPx, kBakedHeightPx, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < kBakedHeightPx; ++y) {
+        std::memcpy(image.scanLine(y), pixels + y * bytesPerLine,
+                    static_cast<std::size_t>(bytesPerLine));
+    }
+    return image;
+}
+
 QImage PictureCatalog::renderKey(const Key& key) const {
+    if (key.asset == "seascape" && key.widthPx == kBakedWidthPx && key.heightPx == kBakedHeightPx &&
+        key.devicePixelRatio == 1 && !key.strip) {
+        if (QImage baked = bakedSeascape(); !baked.isNull()) {
+            return baked;
+        }
+    }
     return render(QString::fromStdString(key.asset), key.widthPx, key.heightPx,
                   key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
 }

@@ -51,11 +51,19 @@ public:
     // How wide a strip is, in pixels at 96 dpi.
     static constexpr int kStripWidthPx = 64;
 
-private:
     // The drawing at widthPx × heightPx, of which the image keeps the left `keptWidthPx` (all of
-    // it when 0).
-    QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio,
-                  int keptWidthPx = 0) const;
+    // it when 0), rendered now.
+    static QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio,
+                         int keptWidthPx = 0);
+
+    // The seascape as the build rendered it with render() (bake_pictures.cpp): the dearest drawing
+    // of the first picture, which the drawing thread would otherwise render while the window
+    // waits. Kept in the program uncompressed; null in a program built without it.
+    static constexpr int kBakedWidthPx = 789;
+    static constexpr int kBakedHeightPx = 541;
+    static QImage bakedSeascape();
+
+private:
     // A band of a larger drawing (the waves are the foot of the seascape), cut from the whole
     // drawing's own pixmap, which the screen shows anyway: the seascape is by far the dearest
     // drawing to render, and this renders it once, not twice, at start-up; at whole-number screen

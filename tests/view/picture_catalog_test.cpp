@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game_scene.h"
 #include "scene_painter.h"
+#include "timer_queue.h"
 
 namespace kutyapik {
 namespace {
@@ -76,6 +78,22 @@ TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
         EXPECT_EQ(made.toImage(), asked.pixmap(picture, scale).toImage());
     }
     EXPECT_EQ(prepared.strip(sky, scale).toImage(), asked.strip(sky, scale).toImage());
+}
+
+// The seascape kept in the program is the one its drawing renders now, pixel for pixel, at the
+// size the field shows it: a change to the drawing or to the renderer that the build did not bake
+// again would show here, and so would a field resized without it.
+TEST(PictureCatalog, theBakedSeascapeIsTheDrawingRenderedForTheField) {
+    TimerQueue clock;
+    const GameScene scene(clock);
+    EXPECT_EQ(scene.Picture1.picture.asset, "seascape");
+    EXPECT_EQ(scene.Picture1.picture.widthPx, PictureCatalog::kBakedWidthPx);
+    EXPECT_EQ(scene.Picture1.picture.heightPx, PictureCatalog::kBakedHeightPx);
+
+    const QImage baked = PictureCatalog::bakedSeascape();
+    ASSERT_FALSE(baked.isNull());
+    EXPECT_EQ(baked, PictureCatalog::render("seascape", PictureCatalog::kBakedWidthPx,
+                                            PictureCatalog::kBakedHeightPx, 1));
 }
 
 // A catalogue that goes before its preparation is over waits for it, and nothing is left behind.
