@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     }
     using kutyapik::PictureCatalog;
     const QImage image =
-        PictureCatalog::render(QStringLiteral("seascape"), PictureCatalog::kBakedWidthPx,
-                               PictureCatalog::kBakedHeightPx, 1);
+        PictureCatalog::render(QString::fromLatin1(PictureCatalog::kBakedAsset),
+                               PictureCatalog::kBakedWidthPx, PictureCatalog::kBakedHeightPx, 1);
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
         std::cerr << "kutyapik_bake_pictures: the seascape did not render\n";
         return 1;

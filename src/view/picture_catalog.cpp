@@ -193,8 +193,8 @@ QImage PictureCatalog::bakedSeascape() {
 }
 
 QImage PictureCatalog::renderKey(const Key& key) const {
-    if (key.asset == "seascape" && key.widthPx == kBakedWidthPx && key.heightPx == kBakedHeightPx &&
-        key.devicePixelRatio == 1 && !key.strip) {
+    if (key.asset == kBakedAsset && key.widthPx == kBakedWidthPx &&
+        key.heightPx == kBakedHeightPx && key.devicePixelRatio == 1 && !key.strip) {
         if (QImage baked = bakedSeascape(); !baked.isNull()) {
             return baked;
         }

@@ -59,6 +59,7 @@ public:
     // The seascape as the build rendered it with render() (bake_pictures.cpp): the dearest drawing
     // of the first picture, which the drawing thread would otherwise render while the window
     // waits. Kept in the program uncompressed; null in a program built without it.
+    static constexpr const char* kBakedAsset = "seascape";
     static constexpr int kBakedWidthPx = 789;
     static constexpr int kBakedHeightPx = 541;
     static QImage bakedSeascape();
