@@ -213,12 +213,12 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // then shows sooner: those of the window as designed at once, those the load step shows after
     // it. At another scale (full screen) the window renders its pictures as it needs them.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const auto preparePicturesInSight = [&] {
+    const auto preparePicturesInSight = [&](PictureCatalog::Turn turn) {
         if (screen != nullptr && !commandLine.fullScreen) {
-            pictures.prepare(picturesInSight(game), screen->devicePixelRatio());
+            pictures.prepare(picturesInSight(game), screen->devicePixelRatio(), turn);
         }
     };
-    preparePicturesInSight();
+    preparePicturesInSight(PictureCatalog::Turn::Behind);
 
     // Made before the view, which calls on them until it is gone.
     PlayerControls controls(game, clock, sound);
@@ -249,7 +249,9 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     if (program.ended()) {
         return 0;
     }
-    preparePicturesInSight();
+    // What the load step brought into sight (the character it drew, which the panel shows too)
+    // goes ahead of the field's pictures still waiting: the window paints the panel first.
+    preparePicturesInSight(PictureCatalog::Turn::Ahead);
     const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
     if (commandLine.keepRecord && recordPath.isEmpty()) {
         problems.report("record", "the desktop names no data folder; playing on without a record");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #ifdef __linux__
 #include <pthread.h>
@@ -203,13 +204,16 @@ QImage PictureCatalog::renderKey(const Key& key) const {
                   key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
 }
 
-void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio) {
+void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio,
+                             Turn turn) {
     const std::lock_guard lock(preparation_.mutex);
+    std::deque<Key>& waiting = preparation_.waiting;
+    auto place = turn == Turn::Ahead ? waiting.begin() : waiting.end();
     for (const Picture& picture : pictures) {
         const std::optional<Key> key = renderedKey(picture, devicePixelRatio);
         if (key && !cache_.contains(*key) && !preparation_.pictures.contains(*key)) {
             preparation_.pictures.emplace(*key, std::nullopt);
-            preparation_.waiting.push_back(*key);
+            place = std::next(waiting.insert(place, *key));
         }
     }
     if (preparation_.preparing || preparation_.waiting.empty()) {

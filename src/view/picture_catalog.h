@@ -36,8 +36,11 @@ public:
     // has work enough of its own (fonts, widgets, the window system) while a second core waits.
     // pixmap() and strip() take a prepared picture as they need it, waiting for it if it is not
     // made yet; a picture never asked for they render themselves. Returns at once: a later call
-    // adds the pictures not yet made or asked for behind those still waiting.
-    void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio);
+    // adds the pictures not yet made or asked for behind those still waiting, or, with
+    // Turn::Ahead, in front of them, for pictures that will be asked for sooner.
+    enum class Turn { Behind, Ahead };
+    void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio,
+                 Turn turn = Turn::Behind);
 
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
     // A picture the catalogue does not know gives a null pixmap.

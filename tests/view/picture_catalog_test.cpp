@@ -55,7 +55,8 @@ TEST_P(PictureCatalogAtScale, theSkysStripLaidAcrossIsTheWholeSkyToThePixel) {
 
 // Pictures prepared on the catalogue's own thread are the very pictures it would render when asked:
 // at the density asked for, the sky as its strip, a picture asked for by a later call (while the
-// thread still runs or once it is over) or twice, and a picture never prepared still drawn.
+// thread still runs or once it is over), behind or ahead of those waiting, or twice, and a picture
+// never prepared still drawn.
 TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
     const int scale = GetParam();
     const Picture ghost = Picture::builtIn("ghost/7", 50, 50);
@@ -70,6 +71,8 @@ TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
     prepared.prepare({sea, waves, ghost}, scale);
     EXPECT_FALSE(prepared.pixmap(sea, scale).isNull());
     prepared.prepare({croc}, scale);
+    // Put in front of whatever still waits: each picture once, none lost, the known ones skipped.
+    prepared.prepare({plane, ghost, croc}, scale, PictureCatalog::Turn::Ahead);
 
     for (const Picture& picture : {ghost, sea, waves, croc, plane}) {
         SCOPED_TRACE(picture.asset);
