@@ -4,12 +4,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <iterator>
+#include <set>
 
 #ifdef __linux__
 #include <pthread.h>
@@ -170,33 +169,36 @@ std::optional<PictureCatalog::Key> PictureCatalog::renderedKey(const Picture& pi
                keptAsStrip(drawing)};
 }
 
-QImage PictureCatalog::bakedSeascape() {
-    const QResource baked(QStringLiteral(":/baked/seascape.argb32p"));
-    const qsizetype bytesPerLine = qsizetype{kBakedWidthPx} * 4;
-    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression ||
-        baked.size() != bytesPerLine * kBakedHeightPx) {
-        return {};
+std::vector<BakedPicture> PictureCatalog::bake(const std::vector<Picture>& pictures) {
+    std::vector<BakedPicture> baked;
+    std::set<Key> seen;
+    for (const Picture& picture : pictures) {
+        const std::optional<Key> key = renderedKey(picture, 1);
+        if (!key || !seen.insert(*key).second) {
+            continue;
+        }
+        QImage image = render(QString::fromStdString(key->asset), key->widthPx, key->heightPx, 1,
+                              key->strip ? kStripWidthPx : 0);
+        if (image.isNull()) {
+            return {};
+        }
+        baked.push_back({key->asset, key->widthPx, key->heightPx, key->strip, std::move(image)});
     }
-    const uchar* pixels = baked.data();
-    // Read where they lie, in the program's own read-only pages, which the system may drop and
-    // read again at will: a copy would hold the same 1.7 MB twice, once in memory of our own.
-    // Qt copies them only if something paints on the image, which nothing does.
-    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
-        return QImage(pixels, kBakedWidthPx, kBakedHeightPx, bytesPerLine,
-                      QImage::Format_ARGB32_Premultiplied);
-    }
-    QImage image(kBakedWidthPx, kBakedHeightPx, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < kBakedHeightPx; ++y) {
-        std::memcpy(image.scanLine(y), pixels + y * bytesPerLine,
-                    static_cast<std::size_t>(bytesPerLine));
-    }
-    return image;
+    return baked;
 }
 
-QImage PictureCatalog::renderKey(const Key& key) const {
-    if (key.asset == kBakedAsset && key.widthPx == kBakedWidthPx &&
-        key.heightPx == kBakedHeightPx && key.devicePixelRatio == 1 && !key.strip) {
-        if (QImage baked = bakedSeascape(); !baked.isNull()) {
+QImage PictureCatalog::baked(const Picture& picture) {
+    const std::optional<Key> key = renderedKey(picture, 1);
+    return key ? BakedPictures::inProgram().find(key->asset, key->widthPx, key->heightPx,
+                                                 key->strip)
+               : QImage();
+}
+
+QImage PictureCatalog::renderKey(const Key& key) {
+    if (key.devicePixelRatio == 1) {
+        QImage baked =
+            BakedPictures::inProgram().find(key.asset, key.widthPx, key.heightPx, key.strip);
+        if (!baked.isNull()) {
             return baked;
         }
     }

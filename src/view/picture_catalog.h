@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "baked_pictures.h"
 #include "picture.h"
 
 namespace kutyapik {
@@ -59,13 +60,14 @@ public:
     static QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio,
                          int keptWidthPx = 0);
 
-    // The seascape as the build rendered it with render() (bake_pictures.cpp): the dearest drawing
-    // of the first picture, which the drawing thread would otherwise render while the window
-    // waits. Kept in the program uncompressed; null in a program built without it.
-    static constexpr const char* kBakedAsset = "seascape";
-    static constexpr int kBakedWidthPx = 789;
-    static constexpr int kBakedHeightPx = 541;
-    static QImage bakedSeascape();
+    // The pictures the build renders and keeps in the program (bake_pictures.cpp), each for a
+    // pixel ratio of 1 as the catalogue would render it: the window's first picture then need not
+    // wait while they render. Pictures not rendered here (files, bands of a larger drawing) and a
+    // picture named twice are left out; an empty list when one of them does not render.
+    static std::vector<BakedPicture> bake(const std::vector<Picture>& pictures);
+    // `picture` as the build rendered it for a pixel ratio of 1 (a strip drawing as its strip);
+    // a null image when the program keeps none of it.
+    static QImage baked(const Picture& picture);
 
 private:
     // A band of a larger drawing (the waves are the foot of the seascape), cut from the whole
@@ -94,7 +96,7 @@ private:
     // background, so the answer is kept, not worked out from the name again.
     bool isStrip(const std::string& asset);
     std::map<std::string, bool, std::less<>> strips_;
-    QImage renderKey(const Key& key) const;
+    static QImage renderKey(const Key& key);
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
     QPixmap rendered(Key key);
     // A picture `prepare` was asked for, once made; nothing when it was not asked for.

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "game_scene.h"
+#include "game_view.h"
+#include "lifebuoy_icon.h"
+#include "pointers.h"
 #include "scene_painter.h"
 #include "timer_queue.h"
 
@@ -83,20 +86,32 @@ TEST_P(PictureCatalogAtScale, aPreparedPictureIsTheOneRenderedWhenAsked) {
     EXPECT_EQ(prepared.strip(sky, scale).toImage(), asked.strip(sky, scale).toImage());
 }
 
-// The seascape kept in the program is the one its drawing renders now, pixel for pixel, at the
-// size the field shows it: a change to the drawing or to the renderer that the build did not bake
-// again would show here, and so would a field resized without it.
-TEST(PictureCatalog, theBakedSeascapeIsTheDrawingRenderedForTheField) {
+// The pictures the window prepares as it first shows, the characters its load step may show and
+// the window's pointers and icon are kept in the program as their drawings render now, pixel for
+// pixel: a drawing or the renderer changed without baking again shows here, and so does a picture
+// resized or added to the scene without it.
+TEST(PictureCatalog, theFirstPicturesAreKeptAsTheirDrawingsRenderNow) {
     TimerQueue clock;
-    const GameScene scene(clock);
-    EXPECT_EQ(scene.Picture1.picture.asset, "seascape");
-    EXPECT_EQ(scene.Picture1.picture.widthPx, PictureCatalog::kBakedWidthPx);
-    EXPECT_EQ(scene.Picture1.picture.heightPx, PictureCatalog::kBakedHeightPx);
+    GameScene scene(clock);
+    std::vector<Picture> first = picturesInSight(scene);
+    for (int n = 0; n < kCharacterCount; ++n) {
+        first.push_back(scene.Image5(n).picture);
+    }
+    for (const std::vector<Picture>& more : {pointerPictures(), lifebuoyPictures()}) {
+        first.insert(first.end(), more.begin(), more.end());
+    }
 
-    const QImage baked = PictureCatalog::bakedSeascape();
-    ASSERT_FALSE(baked.isNull());
-    EXPECT_EQ(baked, PictureCatalog::render("seascape", PictureCatalog::kBakedWidthPx,
-                                            PictureCatalog::kBakedHeightPx, 1));
+    for (const Picture& picture : first) {
+        SCOPED_TRACE(picture.asset);
+        if (picture.asset == "waves") {
+            continue;  // cut from the seascape's own pixmap
+        }
+        const QImage baked = PictureCatalog::baked(picture);
+        ASSERT_FALSE(baked.isNull());
+        const int keptWidth = picture.asset == "sky" ? PictureCatalog::kStripWidthPx : 0;
+        EXPECT_EQ(baked, PictureCatalog::render(QString::fromStdString(picture.asset),
+                                                picture.widthPx, picture.heightPx, 1, keptWidth));
+    }
 }
 
 // A catalogue that goes before its preparation is over waits for it, and nothing is left behind.
