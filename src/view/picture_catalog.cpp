@@ -189,18 +189,19 @@ std::vector<BakedPicture> PictureCatalog::bake(const std::vector<Picture>& pictu
 
 QImage PictureCatalog::baked(const Picture& picture) {
     const std::optional<Key> key = renderedKey(picture, 1);
-    return key ? BakedPictures::inProgram().find(key->asset, key->widthPx, key->heightPx,
-                                                 key->strip)
-               : QImage();
+    return key ? bakedFor(*key) : QImage();
+}
+
+QImage PictureCatalog::bakedFor(const Key& key) {
+    if (key.devicePixelRatio != 1) {
+        return {};
+    }
+    return BakedPictures::inProgram().find(key.asset, key.widthPx, key.heightPx, key.strip);
 }
 
 QImage PictureCatalog::renderKey(const Key& key) {
-    if (key.devicePixelRatio == 1) {
-        QImage baked =
-            BakedPictures::inProgram().find(key.asset, key.widthPx, key.heightPx, key.strip);
-        if (!baked.isNull()) {
-            return baked;
-        }
+    if (QImage baked = bakedFor(key); !baked.isNull()) {
+        return baked;
     }
     return render(QString::fromStdString(key.asset), key.widthPx, key.heightPx,
                   key.devicePixelRatio, key.strip ? kStripWidthPx : 0);

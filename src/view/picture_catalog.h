@@ -96,6 +96,8 @@ private:
     // background, so the answer is kept, not worked out from the name again.
     bool isStrip(const std::string& asset);
     std::map<std::string, bool, std::less<>> strips_;
+    // The picture of `key` as the build rendered it; a null image when the program keeps none.
+    static QImage bakedFor(const Key& key);
     static QImage renderKey(const Key& key);
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
     QPixmap rendered(Key key);
