@@ -64,7 +64,7 @@ BakedPictures::BakedPictures(QByteArrayView packed) : packed_(packed) {
     stream.setVersion(QDataStream::Qt_6_0);
     quint32 count = 0;
     stream >> count;
-    std::map<std::tuple<std::string, int, int, bool>, Place, std::less<>> places;
+    std::map<std::tuple<std::string, int, int, bool>, Place> places;
     for (quint32 n = 0; n < count && stream.status() == QDataStream::Ok; ++n) {
         QByteArray asset;
         qint32 widthPx = 0;

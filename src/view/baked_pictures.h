@@ -49,7 +49,7 @@ private:
         qsizetype offset = 0;
     };
     QByteArrayView packed_;
-    std::map<std::tuple<std::string, int, int, bool>, Place, std::less<>> places_;
+    std::map<std::tuple<std::string, int, int, bool>, Place> places_;
 };
 
 }  // namespace kutyapik

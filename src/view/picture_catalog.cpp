@@ -177,8 +177,7 @@ std::vector<BakedPicture> PictureCatalog::bake(const std::vector<Picture>& pictu
         if (!key || !seen.insert(*key).second) {
             continue;
         }
-        QImage image = render(QString::fromStdString(key->asset), key->widthPx, key->heightPx, 1,
-                              key->strip ? kStripWidthPx : 0);
+        QImage image = draw(*key);
         if (image.isNull()) {
             return {};
         }
@@ -199,12 +198,16 @@ QImage PictureCatalog::bakedFor(const Key& key) {
     return BakedPictures::inProgram().find(key.asset, key.widthPx, key.heightPx, key.strip);
 }
 
+QImage PictureCatalog::draw(const Key& key) {
+    return render(QString::fromStdString(key.asset), key.widthPx, key.heightPx,
+                  key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
+}
+
 QImage PictureCatalog::renderKey(const Key& key) {
     if (QImage baked = bakedFor(key); !baked.isNull()) {
         return baked;
     }
-    return render(QString::fromStdString(key.asset), key.widthPx, key.heightPx,
-                  key.devicePixelRatio, key.strip ? kStripWidthPx : 0);
+    return draw(key);
 }
 
 void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio,

@@ -98,6 +98,9 @@ private:
     std::map<std::string, bool, std::less<>> strips_;
     // The picture of `key` as the build rendered it; a null image when the program keeps none.
     static QImage bakedFor(const Key& key);
+    // The picture of `key` drawn now.
+    static QImage draw(const Key& key);
+    // The picture of `key` as the build rendered it, or else drawn now.
     static QImage renderKey(const Key& key);
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
     QPixmap rendered(Key key);
