@@ -217,10 +217,16 @@ void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal deviceP
     auto place = turn == Turn::Ahead ? waiting.begin() : waiting.end();
     for (const Picture& picture : pictures) {
         const std::optional<Key> key = renderedKey(picture, devicePixelRatio);
-        if (key && !cache_.contains(*key) && !preparation_.pictures.contains(*key)) {
-            preparation_.pictures.emplace(*key, std::nullopt);
-            place = std::next(waiting.insert(place, *key));
+        if (!key || cache_.contains(*key) || preparation_.pictures.contains(*key)) {
+            continue;
         }
+        // A picture the build rendered is made already: no thread need start for it.
+        if (QImage baked = bakedFor(*key); !baked.isNull()) {
+            preparation_.pictures.emplace(*key, std::move(baked));
+            continue;
+        }
+        preparation_.pictures.emplace(*key, std::nullopt);
+        place = std::next(waiting.insert(place, *key));
     }
     if (preparation_.preparing || preparation_.waiting.empty()) {
         return;
