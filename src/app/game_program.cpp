@@ -151,8 +151,9 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
 }
 
 int runGame(QApplication& application, const CommandLine& commandLine) {
-    // The drawings that the game needs first render on a second core while this thread builds the
-    // game: the pointers, which the view makes first, then the icon's, which the window gets.
+    // The drawings that the game needs first are made ready while this thread builds the game (the
+    // build's own at a pixel ratio of 1, else rendered on a second core): the pointers, which the
+    // view makes first, then the icon's, which the window gets.
     PictureCatalog pictures;
     pictures.prepare(pointerPictures(), application.devicePixelRatio());
     pictures.prepare(lifebuoyPictures(), application.devicePixelRatio());
@@ -209,8 +210,8 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
         clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
                             random, windowHost, aboutWindow, identity});
 
-    // The pictures in sight render on a second core while this thread sets up the window, which
-    // then shows sooner: those of the window as designed at once, those the load step shows after
+    // The pictures in sight are made ready in the same way while this thread sets up the window,
+    // which then shows sooner: those of the window as designed at once, those the load step shows after
     // it. At another scale (full screen) the window renders its pictures as it needs them.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const auto preparePicturesInSight = [&](PictureCatalog::Turn turn) {
