@@ -211,8 +211,8 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
                             random, windowHost, aboutWindow, identity});
 
     // The pictures in sight are made ready in the same way while this thread sets up the window,
-    // which then shows sooner: those of the window as designed at once, those the load step shows after
-    // it. At another scale (full screen) the window renders its pictures as it needs them.
+    // which then shows sooner: those of the window as designed at once, those the load step shows
+    // after it. At another scale (full screen) the window renders its pictures as it needs them.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const auto preparePicturesInSight = [&](PictureCatalog::Turn turn) {
         if (screen != nullptr && !commandLine.fullScreen) {
