@@ -1,6 +1,7 @@
 #include "field_widget.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -125,8 +126,9 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
 
 bool FieldWidget::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-#include <QCoreApplication>
-#include <QMouseEvent>
+        const int border = scene_.Picture1.borderPx;
+        answerToolTip(*this, static_cast<QHelpEvent&>(*event), scene_.Picture1.order,
+                      QPoint(border, border), scale_);
         return true;
     }
     return QWidget::event(event);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <cmath>
+#include <string>
 
 #include "field_widget.h"
 #include "game_view.h"
@@ -26,6 +29,16 @@ void sendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons h
 void clickAt(QWidget& widget, QPoint at) {
     sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+// The tooltip the view shows when the pointer rests at `at` (view coordinates); empty when none
+// of the widgets under it answers.
+QString toolTipAt(QWidget& view, QPoint at) {
+    QWidget* under = view.childAt(at);
+    QWidget& target = under != nullptr ? *under : view;
+    QHelpEvent request(QEvent::ToolTip, target.mapFrom(&view, at), view.mapToGlobal(at));
+    QApplication::sendEvent(&target, &request);
+    return request.isAccepted() ? QToolTip::text() : QString();
 }
 
 // The view as full screen gives it room: a screen of `size`.
@@ -121,6 +134,28 @@ TEST_F(ScaledView, clicksAtTheScaledPlacesRaiseAnOperandStartAModeAndAskAboutLea
         const auto asked = messageBox.shown.size();
         clickAt(view, onView(pixelRect(window.Image20).center()));
         EXPECT_EQ(messageBox.shown.size(), asked + 1) << screen.width();
+    }
+}
+
+// Guards against a painted object that tells nothing when the pointer rests on it, or tells of
+// another: the objects in the field and beside it are not widgets, and answer where the view shows
+// them, at the designed size and scaled. Of the ghosts, only ghost 0 has a tip at the start.
+TEST_F(ScaledView, aPaintedObjectShowsItsTooltipWhereTheViewShowsIt) {
+    struct Case {
+        const SceneObject& object;
+        QPoint origin;  // where the object's container shows its top-left, in scene pixels
+        std::string tip;
+    };
+    const int border = window.Picture1.borderPx;
+    const QPoint field(toPixels(window.Picture1.left) + border,
+                       toPixels(window.Picture1.top) + border);
+    for (const QSize screen : {QSize(951, 592), QSize(1920, 1080)}) {
+        showOn(screen);
+        for (const Case& c : {Case{window.Image4(0), field, "0"}, Case{window.Image4(7), field, ""},
+                              Case{window.Label4, {}, "Знак сложения"}}) {
+            const QPoint at = onView(c.origin + pixelRect(c.object).center());
+            EXPECT_EQ(toolTipAt(view, at).toStdString(), c.tip) << screen.width();
+        }
     }
 }
 
