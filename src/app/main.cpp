@@ -4,10 +4,15 @@
 #include "command_line.h"
 #include "font_configuration.h"
 #include "game_program.h"
+#include "socket_paints.h"
 
 int main(int argc, char** argv) {
+    // Before any other thread runs: adding to the environment may move it to new memory while
+    // another thread reads it. Taking the variable out again later only shortens it in place.
+    const kutyapik::SocketPaints socketPaints;
     kutyapik::readFontConfigurationAhead();
     QApplication application(argc, argv);
+    socketPaints.displayConnected();
     QApplication::setApplicationName("kutyapik");
     QApplication::setOrganizationName("Kutyapik");
     // Lets a Wayland dock match the window to the menu entry and its icon.

@@ -14,10 +14,13 @@ mkdir -p "$program" "$elsewhere"
 cp "$KUTYAPIK_BUILD/kutyapik" "$program/"
 printf '[InternetShortcut]\r\nURL=file:///bin/sh\r\n' >"$program/TEMP.URL"
 
-# The desktop's browser, as Qt finds it without a desktop environment: it notes what it was given.
+# The desktop's browser, as Qt finds it without a desktop environment: it notes what it was given,
+# and whether the way the game's own window paints reached it.
 opened="$KUTYAPIK_WORK/opened"
+inherited="$KUTYAPIK_WORK/inherited"
 cat >"$KUTYAPIK_WORK/browser" <<EOF
 #!/bin/sh
+printf '%s\n' "\${QT_XCB_NO_MITSHM-unset}" >>"$inherited"
 printf '%s\n' "\$@" >>"$opened"
 EOF
 chmod +x "$KUTYAPIK_WORK/browser"
@@ -38,6 +41,8 @@ screenshot web-link >/dev/null
 
 expected=$(printf '%s\n%s\n' "$homepage" "$homepage")
 [[ $(cat "$opened") == "$expected" ]] || fail "the browser was given: $(cat "$opened")"
+[[ $(sort -u "$inherited") == unset ]] ||
+    fail "the browser inherited the game's choice of paints: $(cat "$inherited")"
 cmp -s "$program/TEMP.URL" <(printf '[InternetShortcut]\r\nURL=%s\r\n' "$homepage") ||
     fail "TEMP.URL holds: $(od -c "$program/TEMP.URL" | head -5)"
 [[ -z $(ls -A "$elsewhere") ]] || fail "the current folder got files: $(ls -A "$elsewhere")"
