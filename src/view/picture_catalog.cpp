@@ -248,7 +248,8 @@ void PictureCatalog::prepareWaiting() {
         const Key key = std::move(preparation_.waiting.front());
         preparation_.waiting.pop_front();
         lock.unlock();
-        QImage image = renderKey(key);
+        // prepare() handed over what the build rendered: only drawings wait here.
+        QImage image = draw(key);
         lock.lock();
         preparation_.pictures[key] = std::move(image);
         preparation_.made.notify_all();
