@@ -93,8 +93,20 @@ void FieldWidget::paintBorder(QPainter& painter) const {
 
 void FieldWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // One rectangle at a time: under a clip of several rectangles (the character's and the
+    // plane's, far apart) Qt fills span by span over their whole bounding box, and hands fills
+    // that tall to worker threads, waking them and waiting for them in the middle of a tick.
+    for (const QRect& rect : event->region()) {
+        painter.save();
+        paintArea(painter, rect);
+        painter.restore();
+    }
+}
+
+void FieldWidget::paintArea(QPainter& painter, const QRect& area) {
     const int border = scene_.Picture1.borderPx;
-    QRect dirty = event->rect();
+    painter.setClipRect(area);
+    QRect dirty = area;
     if (!scale_.isIdentity()) {
         painter.setWorldTransform(scale_.transform());
         dirty = scale_.transform().inverted().mapRect(QRectF(dirty)).toAlignedRect();
@@ -105,7 +117,7 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     if (!client.contains(dirty)) {
         paintBorder(painter);
     }
-    painter.setClipRect(client & dirty);
+    painter.setClipRect(client & dirty, Qt::IntersectClip);
     painter.translate(border, border);
     paintScene(painter, scene_.Picture1.picture, scene_.Picture1.order,
                dirty.translated(-border, -border), pictures_, devicePixelRatioF() * scale_.factor);

@@ -54,6 +54,8 @@ private:
     // The field's client area starts inside the border.
     QPoint toClient(QPoint widgetPoint) const;
     void paintBorder(QPainter& painter) const;
+    // Paints one rectangle of the widget (widget pixels), clipped to it.
+    void paintArea(QPainter& painter, const QRect& area);
 
     GameScene& scene_;
     PictureCatalog& pictures_;
