@@ -4,6 +4,10 @@
 // to their time bound (see PictureBounds), and the window must never wait for that: one worker
 // thread looks at the files, one at a time, and the window takes whatever the last finished look
 // gave. The program's end never waits for a decode either.
+//
+// A file is looked at first as soon as it is asked for, and from then on again once a round
+// (kRoundInterval), for as long as it is asked for: the window asks on its ticks without waking
+// the worker, which keeps its own time.
 
 #include <chrono>
 #include <memory>
@@ -25,6 +29,9 @@ class BackgroundPictureLoader final : public PictureFileLoader {
 public:
     // How long the end waits for a decode to give up before it leaves the worker behind.
     static constexpr std::chrono::milliseconds kLongestEndWait{300};
+    // How often a file asked for again is looked at: the plane's file is asked for five times a
+    // second.
+    static constexpr std::chrono::milliseconds kRoundInterval{200};
 
     // Starts the worker and has it look at the files named by `preload` (game paths) at once, so
     // the first load() finds them ready. `problems` must outlive this object.
@@ -37,11 +44,12 @@ public:
     BackgroundPictureLoader& operator=(const BackgroundPictureLoader&) = delete;
 
     // Never touches the file: what the last finished look at `path` gave (nothing before the
-    // first one ends), and a request for a fresh look unless the worker is still busy. Problems
-    // are said here, on the caller's thread, once each.
+    // first one ends), and a request for a fresh look: at once for a path never looked at, else
+    // on the worker's next round. Problems are said here, on the caller's thread, once each.
     std::optional<Picture> load(std::string_view path) override;
 
-    // Waits until the worker has looked at everything asked so far. For tests.
+    // Has the worker look at everything asked so far without waiting for its round, and waits
+    // until it has. For tests.
     void waitUntilIdle();
 
 private:

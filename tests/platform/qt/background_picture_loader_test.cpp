@@ -7,9 +7,11 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "gif_bomb.h"
 #include "temp_folder.h"
+#include "tiny_gif.h"
 
 namespace kutyapik {
 namespace {
@@ -46,6 +48,29 @@ TEST_F(BackgroundPictures, thePictureComesFromTheWorkerAndTheSameOneAgain) {
     EXPECT_EQ(first->widthPx, 100);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->pixels, first->pixels);
+    EXPECT_EQ(errors.str(), "");
+}
+
+// The window asks on its ticks and never hurries the worker: a file replaced while the game runs
+// shows after one of the worker's own rounds.
+TEST_F(BackgroundPictures, aReplacedFileShowsAfterTheWorkersOwnRound) {
+    folder.write("samoletLL.gif", shippedPlane());
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
+    loader.waitUntilIdle();
+    const std::optional<Picture> before = loader.load("samoletLL.gif");
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->widthPx, 100);
+
+    folder.write("samoletLL.gif", testing::onePixelGif());
+    std::optional<Picture> shown = before;
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (shown && shown->widthPx == 100 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(20ms);
+        shown = loader.load("samoletLL.gif");
+    }
+
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->widthPx, 1);
     EXPECT_EQ(errors.str(), "");
 }
 
