@@ -1,6 +1,7 @@
 #include "timer_queue.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kutyapik {
 
@@ -104,15 +105,23 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
         return;
     }
     // Each timer that was due when we woke fires once; one enabled or rescheduled by a handler in
-    // this round waits for its own due time.
-    std::vector<Timer*> due;
+    // this round waits for its own due time. The list is kept between rounds, as this runs fifty
+    // times a second; a handler that runs a nested event loop may start a round of its own
+    // meanwhile, which then finds no list to borrow and makes its own.
+    std::vector<Timer*> due = std::move(dueScratch_);
+    due.clear();
     for (Timer* timer : timers_) {
         if (timer->enabled_ && timer->dueMs_ <= nowMs_) {
             due.push_back(timer);
         }
     }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Timer* a, const Timer* b) { return a->dueMs_ < b->dueMs_; });
+    // Due-time order, ties in creation order (the order of `timers_`); seldom more than two, so
+    // sorted in place rather than with a sort that takes a buffer.
+    for (std::size_t i = 1; i < due.size(); ++i) {
+        for (std::size_t j = i; j > 0 && due[j]->dueMs_ < due[j - 1]->dueMs_; --j) {
+            std::swap(due[j], due[j - 1]);
+        }
+    }
     for (Timer* timer : due) {
         const bool stillPresent = std::find(timers_.begin(), timers_.end(), timer) != timers_.end();
         // A handler that paused the game stops the round too.
@@ -120,6 +129,7 @@ void TimerQueue::fireDue(std::int64_t nowMs) {
             fire(*timer);
         }
     }
+    dueScratch_ = std::move(due);
 }
 
 std::optional<std::int64_t> TimerQueue::nextDue() const {
@@ -139,28 +149,29 @@ std::optional<std::int64_t> TimerQueue::sharedWakeUp() const {
     if (paused_) {
         return std::nullopt;
     }
-    std::vector<const Timer*> running;
-    for (const Timer* timer : timers_) {
-        if (timer->enabled_) {
-            running.push_back(timer);
+    // Going through the running timers by due time, a later due time is allowed while it comes
+    // before every earlier timer's limit. Each step finds the next due time among the few timers
+    // by looking at all of them, with nothing to allocate or sort.
+    std::optional<std::int64_t> wakeUp;
+    std::int64_t latestAllowed = std::numeric_limits<std::int64_t>::max();
+    while (true) {
+        std::optional<std::int64_t> next;
+        for (const Timer* timer : timers_) {
+            if (timer->enabled_ && (!wakeUp || timer->dueMs_ > *wakeUp) &&
+                (!next || timer->dueMs_ < *next)) {
+                next = timer->dueMs_;
+            }
+        }
+        if (!next || *next > latestAllowed) {
+            return wakeUp;
+        }
+        wakeUp = next;
+        for (const Timer* timer : timers_) {
+            if (timer->enabled_ && timer->dueMs_ == *next) {
+                latestAllowed = std::min(latestAllowed, timer->dueMs_ + timer->intervalMs_ / 10);
+            }
         }
     }
-    if (running.empty()) {
-        return std::nullopt;
-    }
-    std::stable_sort(running.begin(), running.end(),
-                     [](const Timer* a, const Timer* b) { return a->dueMs_ < b->dueMs_; });
-    // Waking at a later due time is allowed while it comes before every earlier timer's limit.
-    std::int64_t wakeUp = running.front()->dueMs_;
-    std::int64_t latestAllowed = wakeUp + running.front()->intervalMs_ / 10;
-    for (const Timer* timer : running) {
-        if (timer->dueMs_ > latestAllowed) {
-            break;
-        }
-        wakeUp = timer->dueMs_;
-        latestAllowed = std::min(latestAllowed, timer->dueMs_ + timer->intervalMs_ / 10);
-    }
-    return wakeUp;
 }
 
 }  // namespace kutyapik

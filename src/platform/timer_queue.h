@@ -104,7 +104,8 @@ private:
     std::int64_t gameNow() const { return paused_ ? pausedAtMs_ : nowMs_; }
     void notifyScheduleChanged() const;
 
-    std::vector<Timer*> timers_;  // creation order
+    std::vector<Timer*> timers_;      // creation order
+    std::vector<Timer*> dueScratch_;  // fireDue's list of due timers, kept for the next round
     std::int64_t nowMs_ = 0;
     bool paused_ = false;
     std::int64_t pausedAtMs_ = 0;

@@ -66,6 +66,27 @@ TEST(TimerQueue, anOverdueTimerFiresOnceAndIsRescheduledFromNow) {
     EXPECT_EQ(log.clock.nextDue(), 135);
 }
 
+// A handler may run an event loop of its own (a message box's), in which the wall clock wakes the
+// queue again: the round that began first still fires what was due when it woke, in due-time
+// order, and nothing twice.
+TEST(TimerQueue, aWakeUpFiresWhatWasDueInDueTimeOrderAlsoAroundAWakeUpInsideAHandler) {
+    TickLog log;
+    Timer late(log.clock, "late", 130, true);
+    Timer middle(log.clock, "middle", 120, true);
+    Timer early(log.clock, "early", 110, true);
+    log.watch(late);
+    log.watch(early);
+    middle.onTick = [&log] {
+        log.ticks.push_back("middle@" + std::to_string(log.clock.now()));
+        log.clock.fireDue(log.clock.now() + 10);
+    };
+
+    log.clock.fireDue(150);
+
+    EXPECT_EQ(log.ticks, (std::vector<std::string>{"early@150", "middle@150", "late@160"}));
+    EXPECT_EQ(log.clock.nextDue(), 260);
+}
+
 TEST(TimerQueue, disablingAndEnablingRestartsTheCountdownButEnablingTwiceDoesNot) {
     TickLog log;
     Timer fall(log.clock, "fall", 20, true);
