@@ -38,26 +38,30 @@ std::string gamePathForMessages(std::string_view gamePath) {
 DataFiles::DataFiles(fs::path programFolder, fs::path installedFolder)
     : programFolder_(std::move(programFolder)), installedFolder_(std::move(installedFolder)) {}
 
-std::optional<fs::path> DataFiles::find(std::string_view gamePath) const {
+std::vector<fs::path> DataFiles::places(std::string_view gamePath) const {
     const std::optional<fs::path> relative = relativeGamePath(gamePath);
     if (!relative) {
-        return std::nullopt;
+        return {};
     }
-    std::error_code error;
-    std::vector<fs::path> folders;
+    std::vector<fs::path> places;
     // The current folder is asked afresh each time: it is where the game has always looked.
-    if (fs::path current = fs::current_path(error); !error) {
-        folders.push_back(std::move(current));
+    std::error_code error;
+    if (const fs::path current = fs::current_path(error); !error) {
+        places.push_back(current / *relative);
     }
     for (const fs::path* folder : {&programFolder_, &installedFolder_}) {
         if (!folder->empty()) {
-            folders.push_back(*folder);
+            places.push_back(*folder / *relative);
         }
     }
-    for (const fs::path& folder : folders) {
-        fs::path candidate = folder / *relative;
+    return places;
+}
+
+std::optional<fs::path> DataFiles::find(std::string_view gamePath) const {
+    for (fs::path& candidate : places(gamePath)) {
+        std::error_code error;
         if (fs::is_regular_file(candidate, error)) {
-            return candidate;
+            return std::move(candidate);
         }
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kutyapik {
 
@@ -29,6 +30,10 @@ public:
     // program's folder or the installed data folder, as an absolute path; nothing when there is
     // none or the path is refused by relativeGamePath(). Looks at the disk on every call.
     std::optional<std::filesystem::path> find(std::string_view gamePath) const;
+
+    // Every place find() looks for `gamePath`, in its order, whether there is a file or not;
+    // nothing for a path relativeGamePath() refuses.
+    std::vector<std::filesystem::path> places(std::string_view gamePath) const;
 
     // The folders find() looks in, for messages: "the current folder, /opt/kutyapik or ...".
     std::string describeSearch() const;

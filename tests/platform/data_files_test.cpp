@@ -67,6 +67,15 @@ TEST_F(DataFilesLookUp, prefersTheCurrentFolderThenTheProgramsThenTheInstalledOn
     }
 }
 
+// Where the file may appear, whether it is there or not: the folders a watcher keeps an eye on.
+TEST_F(DataFilesLookUp, namesEveryPlaceItLooksInTheOrderItLooks) {
+    EXPECT_EQ(files.places("sound\\win.wav"),
+              (std::vector<fs::path>{current / "sound" / "win.wav", program / "sound" / "win.wav",
+                                     installed / "sound" / "win.wav"}));
+    EXPECT_EQ(DataFiles(fs::path(), fs::path()).places("samoletLL.gif"),
+              std::vector<fs::path>{current / "samoletLL.gif"});
+}
+
 TEST_F(DataFilesLookUp, readsBackslashesAndSlashesAlike) {
     root.write("program/sound/Lose.wav", "wave");
     const fs::path expected = program / "sound" / "Lose.wav";
@@ -111,6 +120,7 @@ TEST_F(DataFilesLookUp, refusesPathsThatCouldLeaveItsFolders) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(relativeGamePath(path));
         EXPECT_FALSE(files.find(path));
+        EXPECT_TRUE(files.places(path).empty());
     }
 }
 

@@ -8,37 +8,66 @@
 #include <mutex>
 #include <utility>
 
+#include "folder_watch.h"
 #include "picture_file_loader.h"
 
 namespace kutyapik {
 
-// Everything the worker touches; it keeps its own share, so a worker left behind at the end
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The folder `place` is in, or where that is missing, the nearest folder above it that is there:
+// the creation of the missing one shows in it.
+std::filesystem::path nearestFolderOf(const std::filesystem::path& place) {
+    std::filesystem::path folder = place.parent_path();
+    std::error_code error;
+    while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path()) {
+        folder = folder.parent_path();
+    }
+    return folder;
+}
+
+}  // namespace
+
+// Everything the threads touch; each keeps its own share, so a thread left behind at the end
 // touches nothing that is gone.
 struct BackgroundPictureLoader::Shared {
-    using Clock = std::chrono::steady_clock;
-
     // The worker's own time for looking again.
     struct Rounds {
-        Clock::time_point next = Clock::now();
+        Clock::time_point last = Clock::now();
         // Files were asked for again lately: the worker keeps its rounds. After two rounds with
         // nothing asked it rests until a request wakes it; one is not enough, as the window's
         // ticks come a little late at times and may miss a round.
         bool kept = false;
         int quiet = 0;
+        // The paths of this round still to look at.
+        std::deque<std::string> due;
+        // For each path looked at, whether every folder it may lie in is watched.
+        std::map<std::string, bool, std::less<>> watched;
+        bool allWatched() const {
+            return std::all_of(watched.begin(), watched.end(),
+                               [](const auto& entry) { return entry.second; });
+        }
     };
 
-    Shared(DataFiles files, PictureBounds bounds) : pictureFiles(std::move(files), bounds) {}
+    Shared(DataFiles files, PictureBounds bounds)
+        : places(files), pictureFiles(std::move(files), bounds) {}
 
     bool idle() const { return !busy && firstLooks.empty() && looksAgain.empty(); }
     // Waits, with `lock` held, for the next look to be due and names it in `lookingAt`; false
     // once the loader stops.
     bool takeNextLook(std::unique_lock<std::mutex>& lock, Rounds& rounds);
+    // Watches the folders of every place `path` may lie; false when one cannot be watched.
+    bool watchFoldersOf(const std::string& path);
 
+    const DataFiles places;
     PictureFiles pictureFiles;  // the worker's alone
+    FolderWatch folderWatch;
     std::atomic<bool> stopping{false};
 
     std::mutex mutex;
-    std::condition_variable changed;  // a request came, a look ended, or the worker ended
+    std::condition_variable changed;  // a request came, a look ended, a folder changed, an end
     // Paths never looked at yet: looked at as soon as the worker is free.
     std::deque<std::string> firstLooks;
     // Paths asked for again since their last look: looked at on the worker's next round.
@@ -49,7 +78,12 @@ struct BackgroundPictureLoader::Shared {
     bool resting = false;
     // The next round goes now (waitUntilIdle).
     bool hurry = false;
+    // Something changed in a watched folder since the last round began.
+    bool changedOnDisk = false;
+    // A watch went away: every folder is watched again on the next looks.
+    bool watchLost = false;
     bool ended = false;
+    bool watcherEnded = false;
     std::map<std::string, PictureLook, std::less<>> looks;
 };
 
@@ -61,19 +95,24 @@ BackgroundPictureLoader::BackgroundPictureLoader(DataFiles files, ProblemReport&
         shared_->firstLooks.push_back(std::move(path));
     }
     worker_ = std::thread(work, shared_);
+    if (shared_->folderWatch.available()) {
+        watcher_ = std::thread(watchFolders, shared_);
+    }
 }
 
 BackgroundPictureLoader::~BackgroundPictureLoader() {
+    shared_->folderWatch.interrupt();
     std::unique_lock lock(shared_->mutex);
     shared_->stopping = true;
     shared_->changed.notify_all();
-    const bool ended =
-        shared_->changed.wait_for(lock, kLongestEndWait, [this] { return shared_->ended; });
+    const bool ended = shared_->changed.wait_for(lock, kLongestEndWait, [this] {
+        return shared_->ended && (shared_->watcherEnded || !watcher_.joinable());
+    });
     lock.unlock();
-    if (ended) {
-        worker_.join();
-    } else {
-        worker_.detach();
+    for (std::thread* thread : {&worker_, &watcher_}) {
+        if (thread->joinable()) {
+            ended ? thread->join() : thread->detach();
+        }
     }
 }
 
@@ -122,19 +161,6 @@ bool BackgroundPictureLoader::Shared::takeNextLook(std::unique_lock<std::mutex>&
         from.pop_front();
     };
     while (true) {
-        const auto woken = [&] {
-            return stopping || !firstLooks.empty() || hurry ||
-                   (!rounds.kept && !looksAgain.empty());
-        };
-        if (rounds.kept) {
-            changed.wait_until(lock, rounds.next, woken);
-        } else {
-            resting = true;
-            changed.wait(lock, woken);
-            resting = false;
-            rounds.kept = !looksAgain.empty();
-            rounds.quiet = 0;
-        }
         if (stopping) {
             return false;
         }
@@ -142,35 +168,73 @@ bool BackgroundPictureLoader::Shared::takeNextLook(std::unique_lock<std::mutex>&
             take(firstLooks);
             return true;
         }
-        if (!hurry && Clock::now() < rounds.next) {
+        if (!rounds.due.empty()) {
+            take(rounds.due);
+            return true;
+        }
+        if (!rounds.kept) {
+            resting = true;
+            changed.wait(lock, [this] {
+                return stopping || !firstLooks.empty() || hurry || !looksAgain.empty();
+            });
+            resting = false;
+            rounds.kept = !looksAgain.empty();
+            rounds.quiet = 0;
             continue;
         }
+        // Where every folder is watched and nothing changed, a file is looked at again only
+        // now and then, for a change the watch cannot tell (another machine's, on a network
+        // folder).
+        const bool soon = hurry || changedOnDisk || watchLost || !rounds.allWatched();
+        const Clock::time_point due =
+            rounds.last + (soon ? kRoundInterval : kUnwatchedChangeInterval);
+        const Clock::time_point now = Clock::now();
+        if (!hurry && now < due) {
+            changed.wait_until(lock, due, [this, soon] {
+                return stopping || !firstLooks.empty() || hurry ||
+                       (!soon && (changedOnDisk || watchLost));
+            });
+            continue;
+        }
+        rounds.last = now;
+        changedOnDisk = false;
         if (looksAgain.empty()) {
             rounds.kept = ++rounds.quiet < 2;
-            rounds.next = Clock::now() + kRoundInterval;
             hurry = false;
             continue;
         }
-        take(looksAgain);
-        if (looksAgain.empty()) {
-            rounds.next = Clock::now() + kRoundInterval;
-            rounds.quiet = 0;
-        }
-        return true;
+        rounds.quiet = 0;
+        rounds.due = std::move(looksAgain);
+        looksAgain.clear();
     }
+}
+
+bool BackgroundPictureLoader::Shared::watchFoldersOf(const std::string& path) {
+    const std::vector<std::filesystem::path> placesOfPath = places.places(path);
+    bool all = !placesOfPath.empty();
+    for (const std::filesystem::path& place : placesOfPath) {
+        all = folderWatch.watch(nearestFolderOf(place)) && all;
+    }
+    return all;
 }
 
 void BackgroundPictureLoader::work(const std::shared_ptr<Shared>& shared) {
     std::unique_lock lock(shared->mutex);
     Shared::Rounds rounds;
     while (shared->takeNextLook(lock, rounds)) {
+        if (std::exchange(shared->watchLost, false)) {
+            rounds.watched.clear();
+        }
         shared->busy = true;
         lock.unlock();
 
+        // Watched before the look, so a change while it reads is told and looked at again.
+        const bool watched = shared->watchFoldersOf(shared->lookingAt);
         PictureLook look = shared->pictureFiles.look(shared->lookingAt,
                                                      [&shared] { return shared->stopping.load(); });
 
         lock.lock();
+        rounds.watched.insert_or_assign(shared->lookingAt, watched);
         shared->looks.insert_or_assign(shared->lookingAt, std::move(look));
         shared->busy = false;
         if (shared->idle()) {
@@ -180,6 +244,26 @@ void BackgroundPictureLoader::work(const std::shared_ptr<Shared>& shared) {
     }
     shared->ended = true;
     shared->changed.notify_all();
+}
+
+void BackgroundPictureLoader::watchFolders(const std::shared_ptr<Shared>& shared) {
+    while (true) {
+        const FolderWatch::Wait news = shared->folderWatch.waitForChange();
+        const std::lock_guard lock(shared->mutex);
+        if (news == FolderWatch::Wait::Interrupted) {
+            shared->watcherEnded = true;
+            shared->changed.notify_all();
+            return;
+        }
+        // The worker is woken once for the first news since its last round; what comes after
+        // waits for that round.
+        const bool first = !shared->changedOnDisk && !shared->watchLost;
+        shared->changedOnDisk = true;
+        shared->watchLost = shared->watchLost || news == FolderWatch::Wait::Lost;
+        if (first) {
+            shared->changed.notify_all();
+        }
+    }
 }
 
 }  // namespace kutyapik

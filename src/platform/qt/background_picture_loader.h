@@ -5,9 +5,12 @@
 // thread looks at the files, one at a time, and the window takes whatever the last finished look
 // gave. The program's end never waits for a decode either.
 //
-// A file is looked at first as soon as it is asked for, and from then on again once a round
-// (kRoundInterval), for as long as it is asked for: the window asks on its ticks without waking
-// the worker, which keeps its own time.
+// A file is looked at first as soon as it is asked for, and from then on, for as long as it is
+// asked for, again on the worker's own rounds: the window asks on its ticks without waking the
+// worker. A second thread watches the folders the file may lie in (FolderWatch); while they are
+// watched, a round comes when something in them changed, at most once a kRoundInterval, and
+// otherwise once a kUnwatchedChangeInterval. Where they cannot be watched, a round comes once a
+// kRoundInterval.
 
 #include <chrono>
 #include <memory>
@@ -29,9 +32,11 @@ class BackgroundPictureLoader final : public PictureFileLoader {
 public:
     // How long the end waits for a decode to give up before it leaves the worker behind.
     static constexpr std::chrono::milliseconds kLongestEndWait{300};
-    // How often a file asked for again is looked at: the plane's file is asked for five times a
-    // second.
+    // How often a file asked for again may be looked at: the plane's file is asked for five
+    // times a second.
     static constexpr std::chrono::milliseconds kRoundInterval{200};
+    // How often a file in watched folders is looked at with no change told.
+    static constexpr std::chrono::milliseconds kUnwatchedChangeInterval{2000};
 
     // Starts the worker and has it look at the files named by `preload` (game paths) at once, so
     // the first load() finds them ready. `problems` must outlive this object.
@@ -55,10 +60,12 @@ public:
 private:
     struct Shared;
     static void work(const std::shared_ptr<Shared>& shared);
+    static void watchFolders(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
     ProblemReport& problems_;
     std::thread worker_;
+    std::thread watcher_;
 };
 
 }  // namespace kutyapik

@@ -51,9 +51,19 @@ TEST_F(BackgroundPictures, thePictureComesFromTheWorkerAndTheSameOneAgain) {
     EXPECT_EQ(errors.str(), "");
 }
 
-// The window asks on its ticks and never hurries the worker: a file replaced while the game runs
-// shows after one of the worker's own rounds.
-TEST_F(BackgroundPictures, aReplacedFileShowsAfterTheWorkersOwnRound) {
+// Asks for the plane's file as the window does, every tick and never hurrying the worker, until
+// it gives a picture `widthPx` wide or ten seconds pass; what it gave last.
+std::optional<Picture> askUntilWidth(BackgroundPictureLoader& loader, int widthPx) {
+    std::optional<Picture> shown = loader.load("samoletLL.gif");
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!(shown && shown->widthPx == widthPx) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(20ms);
+        shown = loader.load("samoletLL.gif");
+    }
+    return shown;
+}
+
+TEST_F(BackgroundPictures, aFileReplacedWhileTheGameRunsShows) {
     folder.write("samoletLL.gif", shippedPlane());
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
     loader.waitUntilIdle();
@@ -62,16 +72,23 @@ TEST_F(BackgroundPictures, aReplacedFileShowsAfterTheWorkersOwnRound) {
     ASSERT_EQ(before->widthPx, 100);
 
     folder.write("samoletLL.gif", testing::onePixelGif());
-    std::optional<Picture> shown = before;
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (shown && shown->widthPx == 100 && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(20ms);
-        shown = loader.load("samoletLL.gif");
-    }
+    const std::optional<Picture> shown = askUntilWidth(loader, 1);
 
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->widthPx, 1);
     EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(BackgroundPictures, aFilePutInPlaceWhileTheGameRunsShows) {
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
+    loader.waitUntilIdle();
+    ASSERT_FALSE(loader.load("samoletLL.gif"));
+
+    folder.write("samoletLL.gif", shippedPlane());
+    const std::optional<Picture> shown = askUntilWidth(loader, 100);
+
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->widthPx, 100);
 }
 
 // The problem is said on the window's side, once, however many ticks ask.
