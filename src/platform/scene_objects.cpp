@@ -15,6 +15,7 @@ void DrawingOrder::zOrder(SceneObject& object, int position) {
         return;
     }
     ++object.orderMoves;
+    ++changes_;
     objects_.erase(found);
     if (position == 0) {
         objects_.push_back(&object);

@@ -110,7 +110,10 @@ struct Button {
 // The drawing order of one container's objects, back to front.
 class DrawingOrder {
 public:
-    void append(SceneObject& object) { objects_.push_back(&object); }
+    void append(SceneObject& object) {
+        objects_.push_back(&object);
+        ++changes_;
+    }
 
     // The z-order request of the forms runtime: 0 brings to the front, 1 sends to the back; any
     // other position leaves the object where it is.
@@ -119,11 +122,32 @@ public:
     void sendToBack(SceneObject& object) { zOrder(object, 1); }
 
     const std::vector<SceneObject*>& backToFront() const { return objects_; }
+    // Counts every change of the order, so a reader that checks it after every tick can tell
+    // that nothing moved without comparing the whole order.
+    unsigned changes() const { return changes_; }
     // Position from the back (0 is drawn first); -1 when the object is not in this container.
     int depthOf(const SceneObject& object) const;
 
 private:
     std::vector<SceneObject*> objects_;
+    unsigned changes_ = 0;
+};
+
+// Which drawing order a reader saw last, at which of its changes.
+class OrderStamp {
+public:
+    // True when `order` may differ from what the reader saw last (another order, or the same one
+    // changed since); remembers it as seen.
+    bool renew(const DrawingOrder& order) {
+        const bool renewed = &order != order_ || order.changes() != changes_;
+        order_ = &order;
+        changes_ = order.changes();
+        return renewed;
+    }
+
+private:
+    const DrawingOrder* order_ = nullptr;
+    unsigned changes_ = 0;
 };
 
 }  // namespace kutyapik

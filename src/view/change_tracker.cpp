@@ -81,7 +81,7 @@ void ChangeTracker::followOrder(const std::vector<SceneObject*>& objects) {
 }
 
 QRegion ChangeTracker::takeChanges(const DrawingOrder& order) {
-    if (order.backToFront() != objects_) {
+    if (seen_.renew(order) && order.backToFront() != objects_) {
         followOrder(order.backToFront());
     }
     QRegion changed;

@@ -52,6 +52,8 @@ private:
     // cost a miss or two per object.
     std::vector<SceneObject*> objects_;
     std::vector<std::optional<Look>> looks_;
+    // The whole order is compared only when it may have changed.
+    OrderStamp seen_;
 };
 
 }  // namespace kutyapik

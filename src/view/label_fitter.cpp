@@ -29,7 +29,7 @@ void LabelFitter::followOrder(const std::vector<SceneObject*>& objects) {
 }
 
 void LabelFitter::fitGrowingLabels(const DrawingOrder& order) {
-    if (order.backToFront() != objects_) {
+    if (seen_.renew(order) && order.backToFront() != objects_) {
         followOrder(order.backToFront());
     }
     for (auto& [label, fit] : labels_) {

@@ -39,6 +39,8 @@ private:
     // changes nothing reads the labels and no other object (see ChangeTracker).
     std::vector<SceneObject*> objects_;
     std::vector<std::pair<Label*, std::optional<Fit>>> labels_;
+    // The whole order is compared only when it may have changed.
+    OrderStamp seen_;
 };
 
 }  // namespace kutyapik
