@@ -210,6 +210,9 @@ bool BackgroundPictureLoader::Shared::takeNextLook(std::unique_lock<std::mutex>&
 }
 
 bool BackgroundPictureLoader::Shared::watchFoldersOf(const std::string& path) {
+    if (!folderWatch.available()) {
+        return false;  // nothing to look up: the rounds keep to kRoundInterval
+    }
     const std::vector<std::filesystem::path> placesOfPath = places.places(path);
     bool all = !placesOfPath.empty();
     for (const std::filesystem::path& place : placesOfPath) {
@@ -223,7 +226,10 @@ void BackgroundPictureLoader::work(const std::shared_ptr<Shared>& shared) {
     Shared::Rounds rounds;
     while (shared->takeNextLook(lock, rounds)) {
         if (std::exchange(shared->watchLost, false)) {
-            rounds.watched.clear();
+            // Each path counts as unwatched until its own next look watches its folders again.
+            for (auto& [path, watched] : rounds.watched) {
+                watched = false;
+            }
         }
         shared->busy = true;
         lock.unlock();
