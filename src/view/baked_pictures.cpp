@@ -9,7 +9,7 @@ namespace kutyapik {
 
 namespace {
 
-constexpr QByteArrayView kMagic("KBAKED01");
+constexpr QByteArrayView kMagic("KBAKED02");
 constexpr qsizetype kPixelAlignment = 16;
 // Far beyond any picture of the game at its own size: a bound on what a garbled index may claim.
 constexpr int kLargestSidePx = 4096;
@@ -20,6 +20,10 @@ qsizetype aligned(qsizetype offset) {
 
 qsizetype bytesOf(int width, int height) {
     return qsizetype{width} * 4 * height;
+}
+
+bool isOpaque(const QImage& image) {
+    return image.format() == QImage::Format_RGB32;
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ QByteArray packBakedPictures(const std::vector<BakedPicture>& pictures) {
         for (const BakedPicture& picture : pictures) {
             stream << QByteArray::fromStdString(picture.asset) << qint32(picture.widthPx)
                    << qint32(picture.heightPx) << picture.strip << qint32(picture.image.width())
-                   << qint32(picture.image.height()) << qint64(offset);
+                   << qint32(picture.image.height()) << isOpaque(picture.image) << qint64(offset);
             offset = aligned(offset + bytesOf(picture.image.width(), picture.image.height()));
         }
         return index;
@@ -72,8 +76,9 @@ BakedPictures::BakedPictures(QByteArrayView packed) : packed_(packed) {
         bool strip = false;
         qint32 width = 0;
         qint32 height = 0;
+        bool opaque = false;
         qint64 offset = 0;
-        stream >> asset >> widthPx >> heightPx >> strip >> width >> height >> offset;
+        stream >> asset >> widthPx >> heightPx >> strip >> width >> height >> opaque >> offset;
         const bool fits = width > 0 && height > 0 && width <= kLargestSidePx &&
                           height <= kLargestSidePx && offset >= 0 &&
                           offset % kPixelAlignment == 0 &&
@@ -82,7 +87,7 @@ BakedPictures::BakedPictures(QByteArrayView packed) : packed_(packed) {
             return;  // not what this build writes: none of it is trusted
         }
         places.emplace(std::tuple(asset.toStdString(), widthPx, heightPx, strip),
-                       Place{width, height, offset});
+                       Place{width, height, opaque, offset});
     }
     if (stream.status() == QDataStream::Ok) {
         places_ = std::move(places);
@@ -108,14 +113,15 @@ QImage BakedPictures::find(const std::string& asset, int widthPx, int heightPx, 
     const Place& place = found->second;
     const auto* pixels = reinterpret_cast<const uchar*>(packed_.data()) + place.offset;
     const qsizetype bytesPerLine = qsizetype{place.width} * 4;
+    const QImage::Format format =
+        place.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
     // Read where they lie, in the program's own read-only pages, which the system may drop and
     // read again at will: a copy would hold them twice, once in memory of our own. Qt copies
     // them only if something paints on the image, which nothing does.
     if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0) {
-        return QImage(pixels, place.width, place.height, bytesPerLine,
-                      QImage::Format_ARGB32_Premultiplied);
+        return QImage(pixels, place.width, place.height, bytesPerLine, format);
     }
-    QImage image(place.width, place.height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(place.width, place.height, format);
     for (int y = 0; y < place.height; ++y) {
         std::memcpy(image.scanLine(y), pixels + y * bytesPerLine,
                     static_cast<std::size_t>(bytesPerLine));

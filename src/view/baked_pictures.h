@@ -4,9 +4,11 @@
 // first picture need not wait while its drawings render. Packed one after the other, each
 // premultiplied ARGB row after row, behind an index of what each one is:
 //
-//   "KBAKED01", then through QDataStream: the count, and for each picture its asset, widthPx,
-//   heightPx, strip, the image's width and height in pixels and where its pixels begin;
-//   then the pixels, each picture's at an offset that is a multiple of 16.
+//   "KBAKED02", then through QDataStream: the count, and for each picture its asset, widthPx,
+//   heightPx, strip, the image's width and height in pixels, whether it is opaque and where its
+//   pixels begin; then the pixels, each picture's at an offset that is a multiple of 16.
+//
+// An opaque picture (one given as RGB without alpha) is read back as one: its bytes are the same.
 //
 // The pixels are native 32-bit words: a program reads only what its own build wrote.
 
@@ -25,7 +27,7 @@ struct BakedPicture {
     int widthPx = 0;
     int heightPx = 0;
     bool strip = false;
-    QImage image;  // premultiplied ARGB
+    QImage image;  // premultiplied ARGB, or RGB without alpha where nothing is see-through
 };
 
 QByteArray packBakedPictures(const std::vector<BakedPicture>& pictures);
@@ -46,6 +48,7 @@ private:
     struct Place {
         int width = 0;
         int height = 0;
+        bool opaque = false;
         qsizetype offset = 0;
     };
     QByteArrayView packed_;

@@ -121,6 +121,21 @@ void paintNumber(QPainter& painter, int number, int widthPx, int heightPx) {
     painter.fillPath(path, Qt::black);
 }
 
+// A drawing with no see-through pixel becomes an image without an alpha channel, as it is: its
+// bytes already are opaque RGB. Qt then neither looks through every pixel for a see-through one
+// when the window makes its pixmap (the seascape's 1.7 MB, on the window's thread, before its
+// first picture) nor blends it where it is drawn.
+void keepOpaqueAsOpaque(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row, row + image.width(),
+                         [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return;
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
@@ -143,6 +158,7 @@ QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
         paintNumber(painter, drawing.number, widthPx, heightPx);
     }
     painter.end();
+    keepOpaqueAsOpaque(image);
     return drawing.mirrored ? image.mirrored(true, false) : image;
 }
 
@@ -314,7 +330,13 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
     }
     const int top = qRound(topPx * devicePixelRatio);
     const int height = std::min(qCeil(heightPx * devicePixelRatio), whole.height() - top);
-    QPixmap cut = whole.copy(0, top, whole.width(), height);
+    // Read where its rows lie in the whole drawing, which it keeps: a copy would hold them twice,
+    // and copying them would be the window's work before its first picture.
+    auto* kept = new QImage(whole.toImage());
+    const QImage rows(
+        kept->constScanLine(top), kept->width(), height, kept->bytesPerLine(), kept->format(),
+        [](void* image) { delete static_cast<QImage*>(image); }, kept);
+    QPixmap cut = QPixmap::fromImage(rows);
     cut.setDevicePixelRatio(devicePixelRatio);
     return cut;
 }

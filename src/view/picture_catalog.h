@@ -56,7 +56,8 @@ public:
     static constexpr int kStripWidthPx = 64;
 
     // The drawing at widthPx × heightPx, of which the image keeps the left `keptWidthPx` (all of
-    // it when 0), rendered now.
+    // it when 0), rendered now: premultiplied ARGB, or RGB without alpha where no pixel is
+    // see-through.
     static QImage render(const QString& asset, int widthPx, int heightPx, qreal devicePixelRatio,
                          int keptWidthPx = 0);
 

@@ -17,14 +17,22 @@ QImage filled(int width, int height, QColor colour) {
     return image;
 }
 
+QImage opaque(int width, int height, QColor colour) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    image.setPixelColor(0, 0, QColor(1, 2, 3));
+    return image;
+}
+
 std::vector<BakedPicture> somePictures() {
     return {{"ghost/7", 5, 3, false, filled(5, 3, QColor(200, 10, 10, 128))},
             {"sky", 9, 7, true, filled(2, 7, QColor(20, 120, 250))},
-            {"ghost/7", 5, 4, false, filled(5, 4, QColor(10, 200, 10))}};
+            {"ghost/7", 5, 4, false, filled(5, 4, QColor(10, 200, 10))},
+            {"seascape", 6, 2, false, opaque(6, 2, QColor(0, 90, 160))}};
 }
 
-// Each picture comes back under its own name, size and form, pixel for pixel, and none under a
-// name, size or form that was not packed.
+// Each picture comes back under its own name, size and form, pixel for pixel, an opaque one still
+// without alpha, and none under a name, size or form that was not packed.
 TEST(BakedPictures, whatWasPackedIsReadBackUnderItsOwnKey) {
     const QByteArray packed = packBakedPictures(somePictures());
     const BakedPictures baked(packed);
@@ -43,7 +51,7 @@ TEST(BakedPictures, whatWasPackedIsReadBackUnderItsOwnKey) {
 TEST(BakedPictures, aDamagedPackGivesNoPictures) {
     const QByteArray packed = packBakedPictures(somePictures());
     QByteArray otherForm = packed;
-    otherForm[7] = '2';
+    otherForm[7] = '1';  // the form before opaque pictures were told apart
     std::vector<QByteArray> damaged{otherForm, QByteArray()};
     for (qsizetype length = 1; length < packed.size(); ++length) {
         damaged.push_back(packed.left(length));

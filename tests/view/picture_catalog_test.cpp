@@ -34,6 +34,35 @@ TEST_P(PictureCatalogAtScale, theWavesAreTheSeascapesOwnFootToThePixel) {
               sea.copy(0, 449 * scale, 789 * scale, 92 * scale));
 }
 
+// The waves are read where they lie in the seascape's pixels: the window holds their rows once.
+TEST(PictureCatalog, theWavesHoldNoRowsOfTheirOwn) {
+    PictureCatalog pictures;
+    const QImage sea = pictures.pixmap(Picture::builtIn("seascape", 789, 541), 1).toImage();
+    const QImage waves = pictures.pixmap(Picture::builtIn("waves", 789, 92), 1).toImage();
+    EXPECT_EQ(waves.constBits(), sea.constScanLine(449));
+}
+
+// A drawing with no see-through pixel is kept without alpha, so the window neither looks for one
+// in it nor blends it; one with any see-through pixel keeps its alpha.
+TEST(PictureCatalog, onlyADrawingWithNothingSeeThroughIsKeptOpaque) {
+    const struct {
+        const char* asset;
+        int widthPx;
+        int heightPx;
+        bool opaque;
+    } drawings[] = {{"seascape", 789, 541, true},
+                    {"sky", 1024, 768, true},
+                    {"ghost/7", 50, 50, false},
+                    {"jaws-small-mirrored", 50, 32, false}};
+    for (const auto& drawing : drawings) {
+        SCOPED_TRACE(drawing.asset);
+        const QImage image =
+            PictureCatalog::render(drawing.asset, drawing.widthPx, drawing.heightPx, 1);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.hasAlphaChannel(), !drawing.opaque);
+    }
+}
+
 // The sky is kept as a narrow strip; laid across the window it must be the whole drawing, with no
 // seam where two strips meet and no column short at the right.
 TEST_P(PictureCatalogAtScale, theSkysStripLaidAcrossIsTheWholeSkyToThePixel) {
