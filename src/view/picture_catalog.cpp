@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 #include <set>
 
 #ifdef __linux__
@@ -330,12 +331,19 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
     }
     const int top = qRound(topPx * devicePixelRatio);
     const int height = std::min(qCeil(heightPx * devicePixelRatio), whole.height() - top);
+    auto kept = std::make_unique<QImage>(whole.toImage());
+    if (height <= 0 || kept->isNull()) {
+        return {};
+    }
     // Read where its rows lie in the whole drawing, which it keeps: a copy would hold them twice,
     // and copying them would be the window's work before its first picture.
-    auto* kept = new QImage(whole.toImage());
     const QImage rows(
         kept->constScanLine(top), kept->width(), height, kept->bytesPerLine(), kept->format(),
-        [](void* image) { delete static_cast<QImage*>(image); }, kept);
+        [](void* image) { delete static_cast<QImage*>(image); }, kept.get());
+    if (rows.isNull()) {
+        return {};
+    }
+    kept.release();  // the rows' own now, deleted with them
     QPixmap cut = QPixmap::fromImage(rows);
     cut.setDevicePixelRatio(devicePixelRatio);
     return cut;
