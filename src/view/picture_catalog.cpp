@@ -331,10 +331,10 @@ QPixmap PictureCatalog::band(const QString& wholeAsset, int widthPx, int wholeHe
     }
     const int top = qRound(topPx * devicePixelRatio);
     const int height = std::min(qCeil(heightPx * devicePixelRatio), whole.height() - top);
-    auto kept = std::make_unique<QImage>(whole.toImage());
-    if (height <= 0 || kept->isNull()) {
+    if (height <= 0) {
         return {};
     }
+    auto kept = std::make_unique<QImage>(whole.toImage());
     // Read where its rows lie in the whole drawing, which it keeps: a copy would hold them twice,
     // and copying them would be the window's work before its first picture.
     const QImage rows(
