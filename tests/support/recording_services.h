@@ -1,6 +1,6 @@
 #pragma once
 
-// Test doubles of the platform services: each records what the game asked of it and answers as
+// Test doubles of the outside services: each records what the game asked of it and answers as
 // the test told it to.
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the game touches the world outside its window. Each service has a real implementation on
-// Qt or SDL (platform/qt/) and a recording double for the tests.
+// Qt or SDL (sound/, desktop/, files/) and a recording double for the tests.
 
 #include <cstdint>
 #include <filesystem>
