@@ -2,8 +2,11 @@
 
 #include <dlfcn.h>
 
+#include <unistd.h>
+
 #include <system_error>
 
+#include "module_extent.h"
 #include "open_data_file.h"
 
 namespace kutyapik {
@@ -26,16 +29,33 @@ ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
             lookedIn += (lookedIn.empty() ? "" : " or ") + folder.string();
             continue;
         }
-        if (const OpenDataFile opened(file); !opened.isOpen()) {
+        const OpenDataFile opened(file);
+        if (!opened.isOpen()) {
             whyNot = file.string() + " " + opened.problem();
+            return nullptr;
+        }
+        if (std::string cut = whyModuleIsCutShort(opened.descriptor(), opened.stamp().size);
+            !cut.empty()) {
+            whyNot = file.string() + " " + cut;
+            return nullptr;
+        }
+        // The file that was looked at is the one loaded, through its open descriptor: a FIFO or
+        // another file put at the name in between is never opened.
+        const std::string checked = "/proc/self/fd/" + std::to_string(opened.descriptor());
+        if (access(checked.c_str(), F_OK) != 0) {
+            whyNot = file.string() + " cannot be loaded as it was checked: no /proc/self/fd";
             return nullptr;
         }
         // Local: no library loaded later binds to the module's symbols by chance. Now: a module
         // that lacks a symbol fails here, not when the report is half made.
-        void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* module = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
+            // The loader names what it opened; the message names the module's own path.
             const char* error = dlerror();
             whyNot = error != nullptr ? error : file.string();
+            if (whyNot.starts_with(checked)) {
+                whyNot.replace(0, checked.size(), file.string());
+            }
             return nullptr;
         }
         void* entry = dlsym(module, kReportEntryName);

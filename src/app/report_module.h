@@ -9,7 +9,9 @@
 // folder the install puts it in. Never the current folder, never a folder named by the
 // environment or the command line; always by its absolute path. Before it is loaded, a look at
 // the opened file refuses anything but a plain file, so that a FIFO at its name cannot hold the
-// window's thread. Once loaded, it stays loaded: its windows may live until the program ends.
+// window's thread, and a file cut short, which the loader would map past its end; the file loaded
+// is then the one looked at, through its open descriptor. Once loaded, it stays loaded: its
+// windows may live until the program ends.
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "module_extent.h"
 #include "report_module.h"
 #include "temp_folder.h"
 
@@ -56,6 +62,61 @@ TEST(ReportModule, isLoadedOnlyByAbsolutePathFromTheFirstFolderThatHoldsItsName)
         EXPECT_EQ(loadReportEntry(c.folders, whyNot), nullptr) << c.what;
         EXPECT_EQ(whyNot.substr(0, c.whyNot.size()), c.whyNot) << c.what << ": " << whyNot;
     }
+}
+
+std::string realModule() {
+    std::ifstream in(KUTYAPIK_REPORT_MODULE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string cutShortWhy(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string why = whyModuleIsCutShort(descriptor, std::filesystem::file_size(file));
+    close(descriptor);
+    return why;
+}
+
+// An interrupted copy or install leaves the module cut short; the loader would map it whole and
+// the first touch past the file's end would kill the game with SIGBUS. What is no module of this
+// machine at all is left to the loader, which reads, never maps, what it refuses.
+TEST(ReportModule, aModuleCutShortIsRefusedBeforeTheLoaderMapsIt) {
+    const TempFolder temp;
+    const std::string module = realModule();
+    ASSERT_GT(module.size(), 100'000u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string why;  // the start of it
+    };
+    const Case cases[] = {
+        {"whole", module, ""},
+        {"cut in its code", module.substr(0, 60'000),
+         "is cut short: it holds 60000 bytes, its code needs "},
+        {"cut in its program headers", module.substr(0, 100), "is cut short: it holds 100 bytes"},
+        {"shorter than a header", module.substr(0, 40), ""},
+        {"no ELF file", std::string(200'000, 'x'), ""},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path file = temp.write(c.what, c.bytes);
+        const std::string why = cutShortWhy(file);
+        EXPECT_EQ(why.substr(0, c.why.size()), c.why) << c.what << ": " << why;
+        EXPECT_EQ(why.empty(), c.why.empty()) << c.what << ": " << why;
+    }
+
+    const std::filesystem::path cut = temp.path() / "cut";
+    temp.write(std::filesystem::path("cut") / kReportModuleName, module.substr(0, 60'000));
+    std::string whyNot;
+    EXPECT_EQ(loadReportEntry({cut}, whyNot), nullptr);
+    EXPECT_TRUE(whyNot.starts_with((cut / kReportModuleName).string() + " is cut short: "))
+        << whyNot;
+}
+
+// The module is loaded through the descriptor that was checked, and still found by its entry.
+TEST(ReportModule, aWholeModuleLoadsThroughTheFileThatWasChecked) {
+    const TempFolder temp;
+    temp.write(std::filesystem::path("whole") / kReportModuleName, realModule());
+    std::string whyNot;
+    EXPECT_NE(loadReportEntry({temp.path() / "whole"}, whyNot), nullptr) << whyNot;
 }
 
 }  // namespace

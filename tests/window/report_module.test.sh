@@ -43,6 +43,7 @@ cases=(
     "missing|nothing|no $module in FOLDER or $installed_folder"
     "a FIFO|fifo|FOLDER/$module is a FIFO, not a plain file"
     "no library|garbage|FOLDER/$module: (invalid ELF header|file too short)"
+    "cut short|cut|FOLDER/$module is cut short: it holds 60000 bytes, its code needs [0-9]+ \\(an interrupted copy\\?\\)"
 )
 # Started from a folder that holds a module that works: the current folder is never looked in.
 elsewhere=$(mktemp -d "$KUTYAPIK_WORK/elsewhere.XXXXXX")
@@ -66,6 +67,7 @@ for case in "${cases[@]}"; do
     case $put in
         fifo) mkfifo "$folder/$module" ;;
         garbage) head -c 4096 /dev/urandom >"$folder/$module" ;;
+        cut) head -c 60000 "$KUTYAPIK_BUILD/$module" >"$folder/$module" ;;
     esac
     said=${said//FOLDER/$folder}
 
@@ -92,4 +94,26 @@ for case in "${cases[@]}"; do
     said_only "$GAME_ERR" "$said" || fail "$name: --report said: $(cat "$GAME_ERR")"
     echo "$name: the game plays on, --report ends with status $status: $(cat "$GAME_ERR")"
 done
+
+# --- a FIFO put at the module's name between the look at it and the load ----------------------
+# A preloaded shim renames a FIFO over the module the moment the game hands it to the loader: the
+# game must load the file it looked at, not open whatever the name holds by then.
+shim=$KUTYAPIK_BUILD/test-shims/kutyapik-swap-at-load.so
+[[ -f $shim ]] || fail "no $shim: it is built with the tests"
+folder=$(make_scratch)
+mkfifo "$folder/swap.fifo"
+# The shim comes ahead of the sanitizers' runtime in a sanitized build.
+GAME_ERR="$folder/stderr.swap"
+(cd "$elsewhere" && exec env XDG_RUNTIME_DIR="$folder/runtime" LD_PRELOAD="$shim" \
+    KUTYAPIK_SWAP_AT="$folder/$module" KUTYAPIK_SWAP_IN="$folder/swap.fifo" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$folder/kutyapik" --report) >"$folder/stdout" 2>"$GAME_ERR" &
+GAME_PID=$!
+echo "$GAME_PID" >>"$KUTYAPIK_WORK/started-pids"
+wait_until 20 window_named "Успехи" "$GAME_PID" ||
+    fail "a FIFO swapped in as the module loaded: no report window ($(cat "$GAME_ERR"))"
+[[ -p $folder/$module ]] || fail "the shim put no FIFO at the module's name"
+kill -TERM "$GAME_PID"
+wait_until 20 bash -c "! kill -0 $GAME_PID" || fail "the report did not end on SIGTERM"
+echo "a FIFO swapped in as the module loaded: the report opened from the file that was checked"
 echo "report module: passed"
