@@ -150,15 +150,18 @@ QImage PictureCatalog::render(const QString& asset, int widthPx, int heightPx,
     const int imageWidthPx = keptWidthPx > 0 ? std::min(keptWidthPx, widthPx) : widthPx;
     QImage image(qCeil(imageWidthPx * devicePixelRatio), qCeil(heightPx * devicePixelRatio),
                  QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Scaled here rather than through the image's own ratio, which Qt's painter leaves unapplied
+    // below 1: full screen on a screen smaller than the window drew a corner of each picture.
+    painter.scale(devicePixelRatio, devicePixelRatio);
     renderer.render(&painter, QRectF(0, 0, widthPx, heightPx));
     if (drawing.number >= 0) {
         paintNumber(painter, drawing.number, widthPx, heightPx);
     }
     painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
     keepOpaqueAsOpaque(image);
     return drawing.mirrored ? image.mirrored(true, false) : image;
 }
