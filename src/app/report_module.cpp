@@ -34,8 +34,8 @@ ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
         // that lacks a symbol fails here, not when the report is half made.
         void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
-            const char* error = dlerror();
-            whyNot = error != nullptr ? error : file.string();
+            const char* loaderError = dlerror();
+            whyNot = loaderError != nullptr ? loaderError : file.string();
             return nullptr;
         }
         void* entry = dlsym(module, kReportEntryName);
