@@ -55,10 +55,8 @@ namespace {
 // it gone within a second of the click.
 constexpr std::chrono::milliseconds kLongestEnd(800);
 
-std::uint32_t secondsOfTheClock() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+std::uint32_t seedOfTheClockNow() {
+    return clockSeed(std::chrono::system_clock::now());
 }
 
 // The folder that holds the program file, wherever the program was started from.
@@ -183,7 +181,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     caption::ModGradient gradient;
     caption::GradientTitleBar titleBar(gradient);
     QtProgramControl program;
-    SeededRandom random(secondsOfTheClock);
+    SeededRandom random(seedOfTheClockNow);
     GameWindowCloser windowHost([&program] { return program.ended(); });
 
     // Made of the icon's drawings as the game window gets it, before any window is shown.

@@ -51,8 +51,8 @@ ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
         void* module = dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             // The loader names what it opened; the message names the module's own path.
-            const char* error = dlerror();
-            whyNot = error != nullptr ? error : file.string();
+            const char* loaderError = dlerror();
+            whyNot = loaderError != nullptr ? loaderError : file.string();
             if (whyNot.starts_with(checked)) {
                 whyNot.replace(0, checked.size(), file.string());
             }

@@ -192,9 +192,9 @@ void FramedWindow::paintTitleBar(QPainter& painter, const QRegion& shown) {
         painter.setClipRect(text, Qt::IntersectClip);
         painter.setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
         painter.setPen(palette().color(QPalette::HighlightedText));
-        const QString shown = painter.fontMetrics().elidedText(windowTitle(), Qt::ElideRight,
-                                                               text.width(), Qt::TextSingleLine);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        const QString elidedTitle = painter.fontMetrics().elidedText(
+            windowTitle(), Qt::ElideRight, text.width(), Qt::TextSingleLine);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elidedTitle);
         painter.restore();
     }
 

@@ -26,8 +26,8 @@ struct RecordWriter::Shared {
     std::optional<std::string> problem;
     bool gaveUp = false;
 
-    Shared(QString path, ProblemReport& problems, Options options)
-        : path(std::move(path)), problems(problems), options(std::move(options)) {}
+    Shared(QString filePath, ProblemReport& problemReport, Options writerOptions)
+        : path(std::move(filePath)), problems(problemReport), options(std::move(writerOptions)) {}
 
     std::string subject() const {
         return "record " + QFileInfo(path).absoluteFilePath().toStdString();
@@ -57,10 +57,10 @@ struct RecordWriter::Shared {
             if (!givenUp && (!store || !store->isOpen())) {
                 lock.unlock();
                 store = std::make_unique<RecordStore>(path);
-                const auto problem = store->open(RecordStore::Access::ReadWrite);
-                if (problem) {
-                    say(*problem);
-                    givenUp = problem->lasting;
+                const auto openProblem = store->open(RecordStore::Access::ReadWrite);
+                if (openProblem) {
+                    say(*openProblem);
+                    givenUp = openProblem->lasting;
                     store.reset();
                 }
                 lock.lock();
@@ -68,10 +68,10 @@ struct RecordWriter::Shared {
             while (store && !queue.empty()) {
                 const Pending next = queue.front();
                 lock.unlock();
-                const auto problem = store->add(next.row, next.endedAtUtcMs);
-                if (problem) {
-                    say(*problem);
-                    if (problem->lasting) {
+                const auto addProblem = store->add(next.row, next.endedAtUtcMs);
+                if (addProblem) {
+                    say(*addProblem);
+                    if (addProblem->lasting) {
                         givenUp = true;
                         store.reset();
                     }

@@ -40,7 +40,8 @@ struct Font {
 struct SceneObject {
     enum class Kind { Sprite, Label, Line };
 
-    SceneObject(Kind kind, std::string name) : kind(kind), name(std::move(name)) {}
+    SceneObject(Kind objectKind, std::string objectName)
+        : kind(objectKind), name(std::move(objectName)) {}
     virtual ~SceneObject() = default;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -61,7 +62,7 @@ struct SceneObject {
 
 // A picture shown unscaled at its top-left corner; its size is its picture's.
 struct Sprite : SceneObject {
-    explicit Sprite(std::string name) : SceneObject(Kind::Sprite, std::move(name)) {}
+    explicit Sprite(std::string objectName) : SceneObject(Kind::Sprite, std::move(objectName)) {}
 
     Picture picture;
 
@@ -75,7 +76,7 @@ struct Sprite : SceneObject {
 };
 
 struct Label : SceneObject {
-    explicit Label(std::string name) : SceneObject(Kind::Label, std::move(name)) {}
+    explicit Label(std::string objectName) : SceneObject(Kind::Label, std::move(objectName)) {}
 
     std::string caption;  // UTF-8; lines separated by "\r\n"
     Font font;
@@ -89,12 +90,12 @@ struct Label : SceneObject {
 
 // A one-pixel line from (left, top) to (left + width, top + height).
 struct Line : SceneObject {
-    explicit Line(std::string name) : SceneObject(Kind::Line, std::move(name)) {}
+    explicit Line(std::string objectName) : SceneObject(Kind::Line, std::move(objectName)) {}
 };
 
 // A push button: a child window of its own, drawn over the window's sprites and labels.
 struct Button {
-    explicit Button(std::string name) : name(std::move(name)) {}
+    explicit Button(std::string buttonName) : name(std::move(buttonName)) {}
     const std::string name;
     float left = 0;
     float top = 0;

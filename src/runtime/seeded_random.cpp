@@ -2,6 +2,12 @@
 
 namespace kutyapik {
 
+std::uint32_t clockSeed(std::chrono::system_clock::time_point reading) {
+    const auto sinceEpoch =
+        std::chrono::duration_cast<std::chrono::microseconds>(reading.time_since_epoch());
+    return static_cast<std::uint32_t>(sinceEpoch.count());
+}
+
 SeededRandom::SeededRandom(std::function<std::uint32_t()> clock) : clock_(std::move(clock)) {
     engine_.seed(clock_());
 }

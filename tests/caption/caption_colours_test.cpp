@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Palettes, CaptionColoursFromPalette,
                                                        QColor(90, 120, 160), QColor(90, 120, 160)},
                                            PaletteCase{"theDisabledHighlightWhereBothAreAlike",
                                                        QColor(10, 36, 106), QColor(128, 128, 128)}),
-                         [](const ::testing::TestParamInfo<PaletteCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<PaletteCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 }  // namespace

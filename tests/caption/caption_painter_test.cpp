@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, OversizeCaption,
                          ::testing::Values(OversizeCase{"tallerThanTheOffscreenImage", 80, 12},
                                            OversizeCase{"inAHugeFont", 19, 100},
                                            OversizeCase{"tallAndHuge", 60, 100}),
-                         [](const ::testing::TestParamInfo<OversizeCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<OversizeCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 }  // namespace

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A falling ramp: 191.25, 127.5, 63.75, 0, then -63.75 held at 0 instead of wrapping.
         RampCase{"aFallingRampStopsAtZero", 0x0000FF, kBlack, {191, 128, 64, 0, 0}},
         RampCase{"aSingleEntryGetsTheStartColour", 0x123456, 0xFFFFFF, {0x123456}}),
-    [](const ::testing::TestParamInfo<RampCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RampCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // The game window's ramp: 113 entries towards a desktop blue.
 TEST(FillGradientGameRamp, reachesTheEndColourOneEntryBeforeTheLast) {

@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       CaptionButton::Minimize, 0, true},
                       ButtonClickCase{"maximizeIsDisabled", CaptionButton::Maximize,
                                       CaptionButton::Maximize, 0, false}),
-    [](const ::testing::TestParamInfo<ButtonClickCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<ButtonClickCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
     });
 
 // The close button goes through the program's close handler, which may refuse.

@@ -97,7 +97,9 @@ TEST_P(Soak, hoursOfStormyPlayKeepEveryIndexInRangeAndCountEveryOutcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartingEachMode, Soak, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "subtraction" : "addition"; });
+                         [](const auto& caseInfo) {
+                             return caseInfo.param ? "subtraction" : "addition";
+                         });
 
 }  // namespace
 }  // namespace kutyapik

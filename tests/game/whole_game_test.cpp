@@ -99,7 +99,7 @@ TEST_P(WholeGame, aPlayerWhoNeverTouchesAKeyLosesEveryCharacterNotDroppedOverIts
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, WholeGame, ::testing::Values(Mode::Addition, Mode::Subtraction),
-                         [](const auto& info) { return nameOf(info.param); });
+                         [](const auto& caseInfo) { return nameOf(caseInfo.param); });
 
 }  // namespace
 }  // namespace kutyapik

@@ -86,7 +86,9 @@ TEST_P(BuiltInPictures, everyNameTheWindowsAndTheIconUseIsDrawnAtItsSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PixelRatios, BuiltInPictures, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return info.param == 1.0 ? "one" : "two"; });
+                         [](const auto& caseInfo) {
+                             return caseInfo.param == 1.0 ? "one" : "two";
+                         });
 
 }  // namespace
 }  // namespace kutyapik

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           file.parent_path() / "elsewhere", file);
                                   },
                                   "not a plain file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Rows handed to the writer reach the file, committed, in order; the game's side never waits.
 TEST(RecordWriter, everyRowHandedOverIsCommittedInOrder) {

@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
                          {{400, 410}, {200, 420}, {20, 425}, {100, 432}},
                          425},
         SharedWakeUpCase{"a slower timer waits longer", {{1000, 1000}, {20, 1020}}, 1020}),
-    [](const testing::TestParamInfo<SharedWakeUpCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<SharedWakeUpCase>& caseInfo) {
+        std::string name = caseInfo.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });

@@ -107,7 +107,7 @@ public:
     int showRequests = 0;
 };
 
-// A clock that starts at a fixed second and moves one second per look: every run of a test
+// A clock whose seed starts at a fixed number and moves on by one per look: every run of a test
 // replays the same game, and reseeding still gives new numbers, as it does in play.
 inline constexpr std::uint32_t kTestSeed = 20261212;
 inline std::function<std::uint32_t()> testClock() {

@@ -78,8 +78,8 @@ TEST_P(CaptionFit, everyCaptionKeepsToItsBoxForEveryNumberToAddOrSubtract) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEveryLanguage, CaptionFit, ::testing::ValuesIn(spokenLanguages()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
+                         [](const ::testing::TestParamInfo<QString>& caseInfo) {
+                             return caseInfo.param.toStdString();
                          });
 
 }  // namespace

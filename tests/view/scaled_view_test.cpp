@@ -160,8 +160,8 @@ TEST_F(ScaledView, aPaintedObjectShowsItsTooltipWhereTheViewShowsIt) {
 }
 
 TEST_F(ScaledView, thePauseDimsTheFieldUnderItsBannerAndGoesWithTheResume) {
-    SwitchableSound sound([] { return std::unique_ptr<SoundService>(); }, false);
-    PlayerControls controls(window, clock, sound);
+    SwitchableSound soundSwitch([] { return std::unique_ptr<SoundService>(); }, false);
+    PlayerControls controls(window, clock, soundSwitch);
     showOn({1920, 1080});
     view.setPlayerControls(controls);
     const QPoint sky = view.field().geometry().topLeft() + QPoint(40, 40);
