@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "chart_bars.h"
 #include "progress_report.h"
 
+class QBarSeries;
 class QButtonGroup;
 class QLabel;
 class QStackedWidget;
@@ -54,7 +56,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The chart of the span's saves and losses, a bar a day or a month (chart_bars.h).
     void buildChart(const ProgressReport& report, ReportSpan span);
+    static QBarSeries* barSeries(const ChartBars& chart);
 
     QString recordPath_;
     std::function<std::int64_t()> today_;
