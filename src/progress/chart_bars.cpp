@@ -21,7 +21,10 @@ struct Range {
 Range daysCovered(const std::vector<DayTally>& days, ReportSpan span, std::int64_t today) {
     std::int64_t first = firstDayOf(span, today);
     if (span == ReportSpan::Everything) {
-        first = days.empty() ? today : std::min(days.front().day, today);
+        const auto played =
+            std::min_element(days.begin(), days.end(),
+                             [](const DayTally& a, const DayTally& b) { return a.day < b.day; });
+        first = played == days.end() ? today : std::min(played->day, today);
     }
     return Range{std::max(first, today - kFarthestBack), today};
 }

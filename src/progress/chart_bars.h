@@ -31,8 +31,8 @@ struct ChartBars {
     std::vector<ChartBar> bars;  // in order of time, the last one today's
 };
 
-// The bars for `days` (in order, as the report reads them) over `span`, ending on `today`. All
-// time begins on the first day of `days`.
+// The bars for `days` over `span`, ending on `today`. All time begins on the earliest day of
+// `days`, at most kMostMonthBars months back.
 ChartBars chartBarsOf(const std::vector<DayTally>& days, ReportSpan span, std::int64_t today);
 
 }  // namespace kutyapik
