@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <limits>
 
 #include "chart_bars.h"
 #include "counts.h"
@@ -204,16 +205,17 @@ QString ReportWindow::sumText(const SumTally& sum) {
     return QStringLiteral("%1 − %2 = %3").arg(sum.number).arg(sum.operand).arg(sum.answer);
 }
 
-QString ReportWindow::timesText(int times) {
-    // Russian: 1, 21 раз; 2..4, 22..24 раза; 5..20, 25.. раз. One time alone has a text of its
-    // own, for the languages that say it otherwise.
-    if (times == 1) {
-        return tr("1 раз");
+QString ReportWindow::timesText(std::int64_t times) {
+    // The form of the word comes from the translations, the game's own language's among them
+    // (translations/plurals/kutyapik_ru.ts), as Qt counts: in int. A larger count is asked with a
+    // stand-in that ends in the same two digits, all that the plural rules of the game's languages
+    // look at, and the stand-in's digits are then replaced by the count's.
+    constexpr std::int64_t kLargestAsked = std::numeric_limits<int>::max();
+    if (times >= 0 && times <= kLargestAsked) {
+        return tr("%n раз", nullptr, static_cast<int>(times));
     }
-    const int lastTwo = times % 100;
-    const int last = times % 10;
-    const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return few ? tr("%1 раза").arg(times) : tr("%1 раз").arg(times);
+    const int standIn = 100 + static_cast<int>((times < 0 ? -(times % 100) : times % 100));
+    return tr("%n раз", nullptr, standIn).replace(QString::number(standIn), QString::number(times));
 }
 
 QString ReportWindow::missedText(const SumTally& sum) {

@@ -45,8 +45,8 @@ public:
     static QString sumText(const SumTally& sum);
     // "7 + 6 = 13 — мимо 5 из 8, чаще всего на 12".
     static QString missedText(const SumTally& sum);
-    // "1 раз", "3 раза", "12 раз".
-    static QString timesText(int times);
+    // "1 раз", "3 раза", "12 раз", in the form the number asks for.
+    static QString timesText(std::int64_t times);
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
