@@ -19,29 +19,26 @@ SumKey sumKeyOf(const QSqlQuery& row) {
 void readTallies(RecordReading& record, std::int64_t from, TallyBook& book) {
     const std::vector<std::pair<QString, QVariant>> span = {
         {QStringLiteral(":from"), QVariant::fromValue<qint64>(from)}};
-    QSqlQuery days = record.ask(QStringLiteral("SELECT local_day, saved, lost FROM day_tallies "
-                                               "WHERE local_day >= :from ORDER BY local_day"),
-                                span);
-    while (days.next()) {
-        book.addDay(days.value(0).toLongLong(), days.value(1).toLongLong(),
-                    days.value(2).toLongLong());
-    }
-    QSqlQuery played = record.ask(QStringLiteral("SELECT mode, number, operand, answer, "
-                                                 "SUM(played), SUM(missed) FROM sum_tallies "
-                                                 "WHERE local_day >= :from "
-                                                 "GROUP BY mode, number, operand, answer"),
-                                  span);
-    while (played.next()) {
-        book.addSum(sumKeyOf(played), played.value(4).toLongLong(), played.value(5).toLongLong());
-    }
-    QSqlQuery putOn = record.ask(QStringLiteral("SELECT mode, number, operand, answer, ghost, "
-                                                "SUM(times) FROM answer_tallies "
-                                                "WHERE local_day >= :from "
-                                                "GROUP BY mode, number, operand, answer, ghost"),
-                                 span);
-    while (putOn.next()) {
-        book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(), putOn.value(5).toLongLong());
-    }
+    record.forEachRow(QStringLiteral("SELECT local_day, saved, lost FROM day_tallies "
+                                     "WHERE local_day >= :from ORDER BY local_day"),
+                      span, [&book](const QSqlQuery& day) {
+                          book.addDay(day.value(0).toLongLong(), day.value(1).toLongLong(),
+                                      day.value(2).toLongLong());
+                      });
+    record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, SUM(played), "
+                                     "SUM(missed) FROM sum_tallies WHERE local_day >= :from "
+                                     "GROUP BY mode, number, operand, answer"),
+                      span, [&book](const QSqlQuery& played) {
+                          book.addSum(sumKeyOf(played), played.value(4).toLongLong(),
+                                      played.value(5).toLongLong());
+                      });
+    record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
+                                     "FROM answer_tallies WHERE local_day >= :from "
+                                     "GROUP BY mode, number, operand, answer, ghost"),
+                      span, [&book](const QSqlQuery& putOn) {
+                          book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(),
+                                         putOn.value(5).toLongLong());
+                      });
 }
 
 }  // namespace

@@ -54,23 +54,20 @@ HistorySnapshot readPracticeHistory(const QString& path, std::size_t rowsRead, i
     HistoryBuilder history;
     RecordReading record(path, busyMs);
     // The latest rows, newest first, and one more to tell whether older ones are left.
-    QSqlQuery rows = record.ask(
+    std::vector<KeptRow> latest;
+    std::size_t read = 0;
+    record.forEachRow(
         QStringLiteral("SELECT ended_at, mode, operand, number, answer, outcome, ghost_passed, "
                        "steered, seen, flight_ms, local_day FROM characters "
                        "ORDER BY id DESC LIMIT :rows"),
-        {{QStringLiteral(":rows"),
-          QVariant::fromValue<qint64>(static_cast<qint64>(rowsRead) + 1)}});
-    std::vector<KeptRow> latest;
-    std::size_t read = 0;
-    while (rows.next()) {
-        if (++read > rowsRead) {
-            history.leaveEarlierOut();
-            break;
-        }
-        if (auto kept = keptRowOf(rows)) {
-            latest.push_back(*kept);
-        }
-    }
+        {{QStringLiteral(":rows"), QVariant::fromValue<qint64>(static_cast<qint64>(rowsRead) + 1)}},
+        [&](const QSqlQuery& row) {
+            if (++read > rowsRead) {
+                history.leaveEarlierOut();
+            } else if (auto kept = keptRowOf(row)) {
+                latest.push_back(*kept);
+            }
+        });
     std::for_each(latest.rbegin(), latest.rend(), [&history](const KeptRow& kept) {
         history.add(kept.row, kept.day, kept.endedAtMs);
     });

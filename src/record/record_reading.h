@@ -29,6 +29,16 @@ public:
     // problem, and the query then gives no rows.
     QSqlQuery ask(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values = {});
 
+    // Asks as ask() does and hands each row of the answer to `each`, in order.
+    template <typename Each>
+    void forEachRow(const QString& sql, const std::vector<std::pair<QString, QVariant>>& values,
+                    Each&& each) {
+        QSqlQuery query = ask(sql, values);
+        while (query.next()) {
+            each(std::as_const(query));
+        }
+    }
+
 private:
     RecordStore store_;
     bool missing_ = false;
