@@ -323,17 +323,12 @@ Do you want to leave the ship?</translation>
         <source>Упали в море</source>
         <translation>Fell into the sea</translation>
     </message>
-    <message>
-        <source>1 раз</source>
-        <translation>1 time</translation>
-    </message>
-    <message>
-        <source>%1 раза</source>
-        <translation>%1 times</translation>
-    </message>
-    <message>
-        <source>%1 раз</source>
-        <translation>%1 times</translation>
+    <message numerus="yes">
+        <source>%n раз</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

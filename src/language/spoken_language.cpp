@@ -12,6 +12,9 @@ const QString kTranslationFolder = QStringLiteral(":/translations");
 const QString kTranslationPrefix = QStringLiteral("kutyapik_");
 const QString kTranslationSuffix = QStringLiteral(".qm");
 
+// The plural forms of the game's own texts (translations/plurals/kutyapik_ru.ts).
+const QString kOwnPlurals = QStringLiteral(":/plurals/kutyapik_ru.qm");
+
 QString translationFile(const QString& language) {
     return kTranslationFolder + '/' + kTranslationPrefix + language + kTranslationSuffix;
 }
@@ -59,12 +62,16 @@ QString languageForDesktop(const QStringList& uiLanguages, const QStringList& tr
 
 SpokenLanguage::SpokenLanguage(const QString& language) : language_(kGameLanguage) {
     // Only a language the program carries names a file: whatever was asked for picks no path.
-    if (!builtInTranslations().contains(language) || !translator_.load(translationFile(language))) {
-        return;
+    if (builtInTranslations().contains(language) && translator_.load(translationFile(language))) {
+        installed_ = QCoreApplication::installTranslator(&translator_);
+        if (installed_) {
+            language_ = language;
+            return;
+        }
     }
-    installed_ = QCoreApplication::installTranslator(&translator_);
-    if (installed_) {
-        language_ = language;
+    // Russian words need no translation, but a text that counts (%n) takes its forms from one.
+    if (translator_.load(kOwnPlurals)) {
+        installed_ = QCoreApplication::installTranslator(&translator_);
     }
 }
 

@@ -30,7 +30,9 @@ QString languageForDesktop(const QStringList& uiLanguages, const QStringList& tr
 
 // While it lives, the application speaks `language` ("en", "ru"): its translation is installed
 // into QCoreApplication, so every lookup (QCoreApplication::translate, tr(), shownText) finds it.
-// A language without a translation, Russian among them, installs nothing. One at a time.
+// For a language without a translation, Russian among them, the game speaks Russian, and only
+// the plural forms of its own texts that count (tr("%n раз", nullptr, n)) are installed. One at a
+// time.
 class SpokenLanguage {
 public:
     explicit SpokenLanguage(const QString& language);

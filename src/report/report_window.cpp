@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +18,10 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <map>
+#include <limits>
 
+#include "chart_bars.h"
+#include "counts.h"
 #include "report_loader.h"
 
 namespace kutyapik {
@@ -32,15 +33,53 @@ const QColor kSavedColour(0x36, 0xb2, 0x4a);
 const QColor kLostColour(0x0b, 0x2f, 0x66);
 const QColor kSky(0xbf, 0xea, 0xff);
 
-// More days than this are drawn a month to a bar.
-constexpr int kMostDayBars = 31;
-
-QDate dateOf(std::int64_t day) {
-    return QDate(1970, 1, 1).addDays(day);
+QString twoDigits(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-int percent(int part, int whole) {
-    return whole == 0 ? 0 : (part * 100 + whole / 2) / whole;
+// "12.06" for a day, "06.2026" for a month.
+QStringList barLabels(const ChartBars& chart) {
+    QStringList labels;
+    for (const ChartBar& bar : chart.bars) {
+        labels << (chart.byMonth
+                       ? twoDigits(bar.date.month) + u'.' +
+                             QStringLiteral("%1").arg(bar.date.year, 4, 10, QLatin1Char('0'))
+                       : twoDigits(bar.date.day) + u'.' + twoDigits(bar.date.month));
+    }
+    return labels;
+}
+
+std::int64_t highestBar(const ChartBars& chart) {
+    std::int64_t highest = 0;
+    for (const ChartBar& bar : chart.bars) {
+        highest = std::max({highest, bar.saved, bar.lost});
+    }
+    return highest;
+}
+
+QBarSet* barSet(const QString& name, const QColor& colour) {
+    auto* set = new QBarSet(name);
+    set->setColor(colour);
+    set->setBorderColor(colour);
+    return set;
+}
+
+QBarCategoryAxis* dayAxis(const QStringList& labels) {
+    auto* days = new QBarCategoryAxis;
+    days->append(labels);
+    days->setLabelsAngle(labels.size() > 10 ? -60 : 0);
+    return days;
+}
+
+QValueAxis* countAxis(std::int64_t highest) {
+    const auto top = static_cast<double>(std::max<std::int64_t>(highest, 1));
+    auto* counts = new QValueAxis;
+    counts->setRange(0, top);
+    counts->setLabelFormat(QStringLiteral("%d"));
+    counts->setTickCount(
+        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(highest, 1), 5)) + 1);
+    counts->applyNiceNumbers();
+    return counts;
 }
 
 QLabel* textLabel(QWidget* parent) {
@@ -166,16 +205,17 @@ QString ReportWindow::sumText(const SumTally& sum) {
     return QStringLiteral("%1 − %2 = %3").arg(sum.number).arg(sum.operand).arg(sum.answer);
 }
 
-QString ReportWindow::timesText(int times) {
-    // Russian: 1, 21 раз; 2..4, 22..24 раза; 5..20, 25.. раз. One time alone has a text of its
-    // own, for the languages that say it otherwise.
-    if (times == 1) {
-        return tr("1 раз");
+QString ReportWindow::timesText(std::int64_t times) {
+    // The form of the word comes from the translations, the game's own language's among them
+    // (translations/plurals/kutyapik_ru.ts), as Qt counts: in int. A larger count is asked with a
+    // stand-in that ends in the same two digits, all that the plural rules of the game's languages
+    // look at, and the stand-in's digits are then replaced by the count's.
+    constexpr std::int64_t kLargestAsked = std::numeric_limits<int>::max();
+    if (times >= 0 && times <= kLargestAsked) {
+        return tr("%n раз", nullptr, static_cast<int>(times));
     }
-    const int lastTwo = times % 100;
-    const int last = times % 10;
-    const bool few = last >= 2 && last <= 4 && !(lastTwo >= 12 && lastTwo <= 14);
-    return few ? tr("%1 раза").arg(times) : tr("%1 раз").arg(times);
+    const int standIn = 100 + static_cast<int>((times < 0 ? -(times % 100) : times % 100));
+    return tr("%n раз", nullptr, standIn).replace(QString::number(standIn), QString::number(times));
 }
 
 QString ReportWindow::missedText(const SumTally& sum) {
@@ -199,13 +239,8 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
                                    "сыграйте!"));
         pages_->setCurrentWidget(message_);
     } else {
-        int saved = 0;
-        int lost = 0;
-        for (const DayTally& day : report.days) {
-            saved += day.saved;
-            lost += day.lost;
-        }
-        totals_->setText(tr("Спасено: %1   Упали в море: %2").arg(saved).arg(lost));
+        const DayTally total = totalOf(report.days);
+        totals_->setText(tr("Спасено: %1   Упали в море: %2").arg(total.saved).arg(total.lost));
         buildChart(report, span);
 
         QStringList missed;
@@ -228,7 +263,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
                                        ? tr("Прибавляли %1: %2, спасено %3 %")
                                        : tr("Вычитали %1: %2, спасено %3 %");
             operands << played.arg(QString::number(operand.operand), timesText(operand.played),
-                                   QString::number(percent(operand.saved, operand.played)));
+                                   QString::number(percentOf(operand.saved, operand.played)));
         }
         operands_->setText(operands.join(u'\n'));
         pages_->setCurrentIndex(1);
@@ -238,78 +273,29 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     }
 }
 
-void ReportWindow::buildChart(const ProgressReport& report, ReportSpan span) {
-    // Bars a day each, or a month each when there are too many days to read.
-    const bool byMonth = span == ReportSpan::Everything &&
-                         report.days.back().day - report.days.front().day >= kMostDayBars;
-    std::map<std::int64_t, std::pair<int, int>> bars;
-    QStringList labels;
-    if (byMonth) {
-        const auto monthOf = [](std::int64_t day) {
-            const QDate date = dateOf(day);
-            return std::int64_t{date.year()} * 12 + date.month() - 1;
-        };
-        for (std::int64_t month = monthOf(report.days.front().day);
-             month <= monthOf(std::max(today_(), report.days.back().day)); ++month) {
-            bars[month] = {0, 0};
-        }
-        for (const DayTally& day : report.days) {
-            const QDate date = dateOf(day.day);
-            auto& bar = bars[date.year() * 12 + date.month() - 1];
-            bar.first += day.saved;
-            bar.second += day.lost;
-        }
-        for (const auto& [month, bar] : bars) {
-            labels << QDate(static_cast<int>(month / 12), static_cast<int>(month % 12) + 1, 1)
-                          .toString(QStringLiteral("MM.yyyy"));
-        }
-    } else {
-        // Every day of the span shows, played or not, so that a gap reads as a gap.
-        const std::int64_t today = today_();
-        const std::int64_t first = span == ReportSpan::Today        ? today
-                                   : span == ReportSpan::SevenDays  ? today - 6
-                                   : span == ReportSpan::ThirtyDays ? today - 29
-                                                                    : report.days.front().day;
-        for (std::int64_t day = first; day <= std::max(today, report.days.back().day); ++day) {
-            bars[day] = {0, 0};
-        }
-        for (const DayTally& day : report.days) {
-            bars[day.day] = {day.saved, day.lost};
-        }
-        for (const auto& [day, bar] : bars) {
-            labels << dateOf(day).toString(QStringLiteral("dd.MM"));
-        }
-    }
-
-    auto* savedSet = new QBarSet(tr("Спасены"));
-    auto* lostSet = new QBarSet(tr("Упали в море"));
-    savedSet->setColor(kSavedColour);
-    savedSet->setBorderColor(kSavedColour);
-    lostSet->setColor(kLostColour);
-    lostSet->setBorderColor(kLostColour);
-    int highest = 0;
-    for (const auto& [key, bar] : bars) {
-        *savedSet << bar.first;
-        *lostSet << bar.second;
-        highest = std::max({highest, bar.first, bar.second});
+QBarSeries* ReportWindow::barSeries(const ChartBars& chart) {
+    QBarSet* saved = barSet(tr("Спасены"), kSavedColour);
+    QBarSet* lost = barSet(tr("Упали в море"), kLostColour);
+    for (const ChartBar& bar : chart.bars) {
+        *saved << static_cast<qreal>(bar.saved);
+        *lost << static_cast<qreal>(bar.lost);
     }
     auto* series = new QBarSeries;
-    series->append(savedSet);
-    series->append(lostSet);
+    series->append(saved);
+    series->append(lost);
+    return series;
+}
 
+void ReportWindow::buildChart(const ProgressReport& report, ReportSpan span) {
+    const ChartBars bars = chartBarsOf(report.days, span, today_());
+    QBarSeries* series = barSeries(bars);
     auto* chart = new QChart;
     chart->addSeries(series);
     chart->setBackgroundBrush(kSky.lighter(110));
-    auto* days = new QBarCategoryAxis;
-    days->append(labels);
-    days->setLabelsAngle(labels.size() > 10 ? -60 : 0);
+    QBarCategoryAxis* days = dayAxis(barLabels(bars));
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
-    auto* counts = new QValueAxis;
-    counts->setRange(0, std::max(highest, 1));
-    counts->setLabelFormat(QStringLiteral("%d"));
-    counts->setTickCount(std::min(std::max(highest, 1), 5) + 1);
-    counts->applyNiceNumbers();
+    QValueAxis* counts = countAxis(highestBar(bars));
     chart->addAxis(counts, Qt::AlignLeft);
     series->attachAxis(counts);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "chart_bars.h"
 #include "progress_report.h"
 
+class QBarSeries;
 class QButtonGroup;
 class QLabel;
 class QStackedWidget;
@@ -43,8 +45,8 @@ public:
     static QString sumText(const SumTally& sum);
     // "7 + 6 = 13 — мимо 5 из 8, чаще всего на 12".
     static QString missedText(const SumTally& sum);
-    // "1 раз", "3 раза", "12 раз".
-    static QString timesText(int times);
+    // "1 раз", "3 раза", "12 раз", in the form the number asks for.
+    static QString timesText(std::int64_t times);
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
@@ -54,7 +56,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The chart of the span's saves and losses, a bar a day or a month (chart_bars.h).
     void buildChart(const ProgressReport& report, ReportSpan span);
+    static QBarSeries* barSeries(const ChartBars& chart);
 
     QString recordPath_;
     std::function<std::int64_t()> today_;

@@ -71,10 +71,33 @@ TEST(SpokenLanguage, speaksEnglishWhileItLivesAndRussianForALanguageItHasNoTrans
     }
 }
 
+// Guards against a count in the wrong form: Qt fills a text that counts (%n) with the form the
+// number asks for only from a translation, Russian's own included; a language spoken by none
+// falls back to Russian's forms, not to bare Russian words.
+TEST(SpokenLanguage, aTextThatCountsTakesTheFormItsNumberAsksForInEveryLanguage) {
+    const auto times = [](int n) {
+        return QCoreApplication::translate("kutyapik::ReportWindow", "%n раз", nullptr, n)
+            .toStdString();
+    };
+    const std::pair<int, const char*> russian[] = {{1, "1 раз"},    {3, "3 раза"},   {5, "5 раз"},
+                                                   {11, "11 раз"},  {14, "14 раз"},  {21, "21 раз"},
+                                                   {24, "24 раза"}, {111, "111 раз"}};
+    for (const QString& asked : {QString("ru"), QString("de")}) {
+        const SpokenLanguage language(asked);
+        for (const auto& [n, text] : russian) {
+            EXPECT_EQ(times(n), text) << asked.toStdString();
+        }
+    }
+    const SpokenLanguage english("en");
+    EXPECT_EQ(times(1), "1 time");
+    EXPECT_EQ(times(21), "21 times");
+    EXPECT_EQ(times(3), "3 times");
+}
+
 // One entry of a translation file.
 struct Entry {
     QString source;
-    QString translation;
+    std::vector<QString> translations;  // one, or one a plural form of a text that counts (%n)
     QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
 };
 
@@ -93,6 +116,7 @@ TranslationFile readTranslationFile(const QString& path) {
         return file;
     }
     QXmlStreamReader xml(&input);
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
@@ -102,13 +126,18 @@ TranslationFile readTranslationFile(const QString& path) {
             file.sourceLanguage = xml.attributes().value("sourcelanguage").toString();
         } else if (xml.name() == u"message") {
             file.entries.emplace_back();
+            numerus = xml.attributes().value("numerus") == u"yes";
         } else if (xml.name() == u"source" && !file.entries.empty()) {
             file.entries.back().source =
                 xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == u"translation" && !file.entries.empty()) {
             file.entries.back().type = xml.attributes().value("type").toString();
-            file.entries.back().translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!numerus) {
+                file.entries.back().translations.push_back(
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            }
+        } else if (xml.name() == u"numerusform" && !file.entries.empty()) {
+            file.entries.back().translations.push_back(xml.readElementText());
         }
     }
     if (xml.hasError()) {
@@ -117,14 +146,9 @@ TranslationFile readTranslationFile(const QString& path) {
     return file;
 }
 
-// Guards against a language that shows empty places or Russian words in the middle of its own:
-// every text marked for translation has a finished translation in every language's file, and a
-// text of several lines keeps its lines. That the files list every marked text is the test
-// translations.upToDate.
-TEST(TranslationFiles, everyMarkedTextHasAFinishedTranslationThatKeepsItsLines) {
-    const QDir folder(KUTYAPIK_SOURCE_DIR "/translations");
+void expectFinishedTranslations(const QDir& folder) {
     const QStringList names = folder.entryList({"kutyapik_*.ts"}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(names.isEmpty());
+    ASSERT_FALSE(names.isEmpty()) << folder.path().toStdString();
     for (const QString& name : names) {
         const TranslationFile file = readTranslationFile(folder.filePath(name));
         ASSERT_TRUE(file.error.isEmpty()) << name.toStdString() << ": " << file.error.toStdString();
@@ -136,9 +160,24 @@ TEST(TranslationFiles, everyMarkedTextHasAFinishedTranslationThatKeepsItsLines) 
             const std::string where =
                 name.toStdString() + ": \"" + entry.source.toStdString() + "\"";
             EXPECT_EQ(entry.type.toStdString(), "") << where;
-            EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
-            EXPECT_EQ(entry.translation.count('\n'), entry.source.count('\n')) << where;
+            EXPECT_FALSE(entry.translations.empty()) << where;
+            for (const QString& translation : entry.translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty()) << where;
+                EXPECT_EQ(translation.count('\n'), entry.source.count('\n')) << where;
+            }
         }
+    }
+}
+
+// Guards against a language that shows empty places or Russian words in the middle of its own:
+// every text marked for translation has a finished translation in every language's file, every
+// plural form of it included, and a text of several lines keeps its lines. The game's own
+// language keeps the plural forms of its texts that count in plurals/. That the files list every
+// marked text is the test translations.upToDate (translations.pluralsUpToDate).
+TEST(TranslationFiles, everyMarkedTextHasAFinishedTranslationThatKeepsItsLines) {
+    for (const QString& path : {QStringLiteral(KUTYAPIK_SOURCE_DIR "/translations"),
+                                QStringLiteral(KUTYAPIK_SOURCE_DIR "/translations/plurals")}) {
+        expectFinishedTranslations(QDir(path));
     }
 }
 

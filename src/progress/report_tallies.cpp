@@ -1,0 +1,152 @@
+#include "report_tallies.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "counts.h"
+
+namespace kutyapik {
+
+namespace {
+
+SumKey keyOf(const SumTally& sum) {
+    return SumKey{sum.mode, sum.number, sum.operand, sum.answer};
+}
+
+}  // namespace
+
+std::int64_t firstDayOf(ReportSpan span, std::int64_t today) {
+    switch (span) {
+        case ReportSpan::Today:
+            return today;
+        case ReportSpan::SevenDays:
+            return today - 6;
+        case ReportSpan::ThirtyDays:
+            return today - 29;
+        case ReportSpan::Everything:
+            break;
+    }
+    return std::numeric_limits<std::int64_t>::min();
+}
+
+bool endedInPlay(const CharacterRow& row) {
+    return row.outcome != Outcome::Replaced;
+}
+
+bool endedOnItsSum(const CharacterRow& row) {
+    const int sum =
+        row.mode == PlayMode::Addition ? row.number + row.operand : row.number - row.operand;
+    return row.seen && endedInPlay(row) && row.answer == sum;
+}
+
+TallyBook::TallyBook(ReportSpan span, std::int64_t today) : firstDay_(firstDayOf(span, today)) {}
+
+void TallyBook::add(const CharacterRow& row, std::int64_t day) {
+    if (day < firstDay_ || !endedInPlay(row)) {
+        return;
+    }
+    const bool saved = row.outcome == Outcome::Saved;
+    addDay(day, saved ? 1 : 0, saved ? 0 : 1);
+    if (!endedOnItsSum(row)) {
+        return;
+    }
+    const SumKey sum{row.mode, row.number, row.operand, row.answer};
+    addSum(sum, 1, saved ? 0 : 1);
+    // The child's answer counts only where the child steered: a character never touched shows
+    // where it was dropped, not what the child thought.
+    if (row.outcome == Outcome::Missed && row.ghostPassed) {
+        addAnswer(sum, *row.ghostPassed, 1);
+    }
+}
+
+void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost) {
+    if (day < firstDay_) {
+        return;
+    }
+    DayTally& tally = days_[day];
+    tally.day = day;
+    tally.saved = addCounts(tally.saved, countOf(saved));
+    tally.lost = addCounts(tally.lost, countOf(lost));
+}
+
+void TallyBook::addSum(const SumKey& sum, std::int64_t played, std::int64_t missed) {
+    Counts& counts = sums_[sum];
+    counts.missed = addCounts(counts.missed, countOf(missed));
+    // A sum is never missed more often than it was played, whatever a record says.
+    counts.played = std::max(addCounts(counts.played, countOf(played)), counts.missed);
+}
+
+void TallyBook::addAnswer(const SumKey& sum, int ghost, std::int64_t times) {
+    std::int64_t& answered = answers_[{sum, ghost}];
+    answered = addCounts(answered, countOf(times));
+}
+
+std::vector<SumTally> TallyBook::sumTallies() const {
+    std::vector<SumTally> sums;
+    sums.reserve(sums_.size());
+    for (const auto& [key, counts] : sums_) {
+        sums.push_back(SumTally{key.mode, key.number, key.operand, key.answer, counts.played,
+                                counts.missed, std::nullopt});
+    }
+    // Of answers given equally often, the lowest ghost is named: the answers lie in the order of
+    // their sums, then of their ghosts.
+    std::vector<std::int64_t> mostTimes(sums.size(), 0);
+    for (const auto& [answer, times] : answers_) {
+        const auto& [key, ghost] = answer;
+        const auto sum =
+            std::lower_bound(sums.begin(), sums.end(), key,
+                             [](const SumTally& s, const SumKey& k) { return keyOf(s) < k; });
+        if (sum == sums.end() || keyOf(*sum) != key) {
+            continue;  // an answer to a sum not played in the span
+        }
+        std::int64_t& most = mostTimes[static_cast<std::size_t>(sum - sums.begin())];
+        if (times > most) {
+            most = times;
+            sum->mostOftenPutOn = ghost;
+        }
+    }
+    return sums;
+}
+
+ProgressTallies TallyBook::tallies() const {
+    ProgressTallies tallies;
+    tallies.days.reserve(days_.size());
+    for (const auto& [day, tally] : days_) {
+        tallies.days.push_back(tally);
+    }
+    std::map<std::pair<PlayMode, int>, OperandTally> operands;
+    for (const SumTally& sum : sumTallies()) {
+        OperandTally& operand = operands[{sum.mode, sum.operand}];
+        operand.mode = sum.mode;
+        operand.operand = sum.operand;
+        operand.played = addCounts(operand.played, sum.played);
+        operand.saved = addCounts(operand.saved, sum.played - sum.missed);
+        (sum.missed > 0 ? tallies.mostMissed : tallies.neverMissed).push_back(sum);
+    }
+    for (const auto& [key, operand] : operands) {
+        tallies.operands.push_back(operand);
+    }
+    // The most misses first; of equal misses, the larger share missed, then the sum's order.
+    std::stable_sort(tallies.mostMissed.begin(), tallies.mostMissed.end(),
+                     [](const SumTally& a, const SumTally& b) {
+                         if (a.missed != b.missed) {
+                             return a.missed > b.missed;
+                         }
+                         return largerShare(a.missed, a.played, b.missed, b.played);
+                     });
+    if (tallies.mostMissed.size() > kMostMissedShown) {
+        tallies.mostMissed.resize(kMostMissedShown);
+    }
+    return tallies;
+}
+
+DayTally totalOf(const std::vector<DayTally>& days) {
+    DayTally total;
+    for (const DayTally& day : days) {
+        total.saved = addCounts(total.saved, day.saved);
+        total.lost = addCounts(total.lost, day.lost);
+    }
+    return total;
+}
+
+}  // namespace kutyapik

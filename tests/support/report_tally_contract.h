@@ -1,0 +1,148 @@
+#pragma once
+
+// What the report's numbers must say about a small record of play, whoever adds them up: the
+// learner's side from rows (progress_tests) and the record on disk through its tallies
+// (record_tests) meet the same cases, so the two cannot drift apart.
+//
+// A setup type `Keeper` provides:
+//   void keep(const std::vector<Played>&);   rows ended `daysAgo` days before today, at noon
+//   ProgressTallies read(ReportSpan);        the report for the span ending today
+//   std::int64_t today() const;
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "record_of_play.h"
+#include "report_tallies.h"
+
+namespace kutyapik::testing {
+
+// `times` rows alike.
+struct Played {
+    PlayMode mode;
+    int number;
+    int operand;
+    int answer;
+    Outcome outcome;
+    std::optional<int> ghostPassed = std::nullopt;
+    int times = 1;
+    int daysAgo = 0;
+    bool seen = true;
+};
+
+inline CharacterRow rowOf(const Played& played) {
+    CharacterRow row;
+    row.mode = played.mode;
+    row.number = played.number;
+    row.operand = played.operand;
+    row.answer = played.answer;
+    row.outcome = played.outcome;
+    row.ghostPassed = played.ghostPassed;
+    row.steered = played.outcome == Outcome::Missed;
+    row.seen = played.seen;
+    return row;
+}
+
+inline constexpr PlayMode kAdd = PlayMode::Addition;
+inline constexpr PlayMode kSub = PlayMode::Subtraction;
+
+inline SumTally sum(PlayMode mode, int number, int operand, int answer, std::int64_t played,
+                    std::int64_t missed, std::optional<int> putOn = std::nullopt) {
+    return SumTally{mode, number, operand, answer, played, missed, putOn};
+}
+
+inline const std::vector<Played> kSmallRecord = {
+    {kAdd, 7, 6, 13, Outcome::Missed, 12, 2},
+    {kAdd, 7, 6, 13, Outcome::Missed, 11},
+    {kAdd, 7, 6, 13, Outcome::NeverSteered, 0},  // where it was dropped: not the child's answer
+    {kAdd, 7, 6, 13, Outcome::Saved},
+    {kAdd, 2, 1, 3, Outcome::Saved, std::nullopt, 2},
+    {kSub, 13, 6, 7, Outcome::Missed, 8},
+    {kSub, 13, 6, 7, Outcome::Saved},
+    {kAdd, 4, 1, 5, Outcome::Replaced},                      // never ended: counts nowhere
+    {kAdd, 3, 1, 4, Outcome::NeverSteered, 0, 1, 0, false},  // fell hidden: only the day
+    {kSub, 5, 7, 0, Outcome::Missed, 0},                     // no sum: only the day
+    {kAdd, 9, 9, 18, Outcome::Missed, 17, 1, 3},             // three days ago
+    {kAdd, 1, 1, 2, Outcome::Saved, std::nullopt, 1, 40},    // forty days ago
+};
+
+template <typename Keeper>
+class ReportTallyContract : public ::testing::Test {
+protected:
+    Keeper keeper_;
+};
+
+TYPED_TEST_SUITE_P(ReportTallyContract);
+
+TYPED_TEST_P(ReportTallyContract, todayCountsEverySaveAndLossAndTheSumsTheChildSaw) {
+    this->keeper_.keep(kSmallRecord);
+    const ProgressTallies report = this->keeper_.read(ReportSpan::Today);
+    ASSERT_EQ(report.days.size(), 1u);
+    EXPECT_EQ(report.days[0].day, this->keeper_.today());
+    EXPECT_EQ(report.days[0].saved, 4);
+    EXPECT_EQ(report.days[0].lost, 7);
+    EXPECT_EQ(report.mostMissed,
+              (std::vector{sum(kAdd, 7, 6, 13, 5, 4, 12), sum(kSub, 13, 6, 7, 2, 1, 8)}));
+    EXPECT_EQ(report.neverMissed, (std::vector{sum(kAdd, 2, 1, 3, 2, 0)}));
+    EXPECT_EQ(report.operands,
+              (std::vector<OperandTally>{{kAdd, 1, 2, 2}, {kAdd, 6, 5, 1}, {kSub, 6, 2, 1}}));
+}
+
+// Of sums missed equally often, the one missed the larger share of times comes first.
+TYPED_TEST_P(ReportTallyContract, sevenDaysTakeInTheDaysBeforeAndOrderEqualMissesByShare) {
+    this->keeper_.keep(kSmallRecord);
+    const ProgressTallies report = this->keeper_.read(ReportSpan::SevenDays);
+    ASSERT_EQ(report.days.size(), 2u);
+    EXPECT_EQ(report.days[0].day, this->keeper_.today() - 3);
+    EXPECT_EQ(report.days[0].lost, 1);
+    EXPECT_EQ(report.mostMissed,
+              (std::vector{sum(kAdd, 7, 6, 13, 5, 4, 12), sum(kAdd, 9, 9, 18, 1, 1, 17),
+                           sum(kSub, 13, 6, 7, 2, 1, 8)}));
+}
+
+TYPED_TEST_P(ReportTallyContract, everythingGoesBackToTheFirstDay) {
+    this->keeper_.keep(kSmallRecord);
+    const ProgressTallies report = this->keeper_.read(ReportSpan::Everything);
+    ASSERT_EQ(report.days.size(), 3u);
+    EXPECT_EQ(report.days[0].day, this->keeper_.today() - 40);
+    EXPECT_EQ(report.days[0].saved, 1);
+    EXPECT_EQ(report.neverMissed,
+              (std::vector{sum(kAdd, 1, 1, 2, 1, 0), sum(kAdd, 2, 1, 3, 2, 0)}));
+    const ProgressTallies thirty = this->keeper_.read(ReportSpan::ThirtyDays);
+    EXPECT_EQ(thirty.days.size(), 2u);
+}
+
+TYPED_TEST_P(ReportTallyContract, onlyTheTenWorstSumsAreShown) {
+    std::vector<Played> played;
+    for (int number = 0; number < 12; ++number) {
+        played.push_back({kAdd, number, 1, number + 1, Outcome::Missed, 0, 1 + number % 3});
+    }
+    this->keeper_.keep(played);
+    const ProgressTallies report = this->keeper_.read(ReportSpan::Today);
+    ASSERT_EQ(report.mostMissed.size(), kMostMissedShown);
+    EXPECT_EQ(report.mostMissed.front().missed, 3);
+    EXPECT_EQ(report.mostMissed.back().missed, 1);
+}
+
+// Of answers given equally often the lowest ghost is named, and an answer only counts in the
+// span it was given in.
+TYPED_TEST_P(ReportTallyContract, theMostFrequentAnswerIsTheLowestOfEqualsAndKeepsToTheSpan) {
+    this->keeper_.keep({
+        {kAdd, 5, 3, 8, Outcome::Missed, 9, 2},
+        {kAdd, 5, 3, 8, Outcome::Missed, 7, 2},
+        {kAdd, 5, 3, 8, Outcome::Missed, 6, 3, 5},
+    });
+    EXPECT_EQ(this->keeper_.read(ReportSpan::Today).mostMissed,
+              (std::vector{sum(kAdd, 5, 3, 8, 4, 4, 7)}));
+    EXPECT_EQ(this->keeper_.read(ReportSpan::SevenDays).mostMissed,
+              (std::vector{sum(kAdd, 5, 3, 8, 7, 7, 6)}));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(ReportTallyContract, todayCountsEverySaveAndLossAndTheSumsTheChildSaw,
+                            sevenDaysTakeInTheDaysBeforeAndOrderEqualMissesByShare,
+                            everythingGoesBackToTheFirstDay, onlyTheTenWorstSumsAreShown,
+                            theMostFrequentAnswerIsTheLowestOfEqualsAndKeepsToTheSpan);
+
+}  // namespace kutyapik::testing
