@@ -132,6 +132,174 @@ private:
     QPointer<QWidget> window_;  // deletes itself when closed
 };
 
+// Makes the drawings that the game needs first ready while this thread builds the game (the
+// build's own at a pixel ratio of 1, else rendered on a second core): the pointers, which the view
+// makes first, then the icon's, which the window gets.
+void prepareFirstDrawings(PictureCatalog& pictures, qreal pixelRatio) {
+    pictures.prepare(pointerPictures(), pixelRatio);
+    pictures.prepare(lifebuoyPictures(), pixelRatio);
+}
+
+// Makes the pictures in sight ready in the same way while this thread sets up or shows the window.
+// At another scale (full screen) the window renders its pictures as it needs them.
+void preparePicturesInSight(PictureCatalog& pictures, const GameWindow& game, bool fullScreen,
+                            PictureCatalog::Turn turn) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && !fullScreen) {
+        pictures.prepare(picturesInSight(game), screen->devicePixelRatio(), turn);
+    }
+}
+
+// The game's sound. Nothing sounds before a mode starts: the sound stack loads then (see
+// loadSoundAndRecordWithFirstMode). Sound off means no SdlSound at all: nothing is opened on the
+// audio device.
+SwitchableSound gameSound(const DataFiles& files, ProblemReport& problems, bool on) {
+    SdlSound::holdSoundStack();
+    return SwitchableSound(
+        [&files, &problems] {
+            return std::make_unique<SdlSound>(
+                files, problems,
+                std::vector<std::string>{"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
+        },
+        on);
+}
+
+// The about window's view, made when the window first opens.
+AboutWindowReference::ViewFactory aboutViewMaker(caption::GradientTitleBar& titleBar,
+                                                 PictureCatalog& pictures, const QIcon& icon,
+                                                 const std::function<qreal()>& gameScale) {
+    return [&titleBar, &pictures, &icon, &gameScale](AboutWindow& about) {
+        auto view = std::make_unique<AboutView>(about, pictures, icon);
+        view->gameScale = gameScale;
+        // Its load step asks for the painted title bar by name: it must know the widget first.
+        titleBar.setWindow(AppWindow::About, view.get());
+        return view;
+    };
+}
+
+// The game window and every service it calls on, made in the order they need each other and
+// ended in reverse.
+struct GameWithServices {
+    GameWithServices(PictureCatalog& pictures, ProblemReport& problems,
+                     const CommandLine& commandLine)
+        : soundSetting(problems),
+          sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
+          pictureFiles(files, problems, {"samoletLL.gif"}),
+          aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale)),
+          report(icon, problems),
+          game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar,
+                                   program, random, windowHost, aboutWindow, identity}) {}
+
+    const DataFiles files = programDataFiles();
+    QtMessageBox messageBox;
+    SoundSetting soundSetting;
+    SwitchableSound sound;
+    LockFileGuard singleCopy;
+    BackgroundPictureLoader pictureFiles;
+    DesktopBrowser browser;
+    caption::ModGradient gradient;
+    caption::GradientTitleBar titleBar{gradient};
+    QtProgramControl program;
+    SeededRandom random{seedOfTheClockNow};
+    GameWindowCloser windowHost{[this] { return program.ended(); }};
+    // Made of the icon's drawings as the game window gets it, before any window is shown.
+    QIcon icon;
+    // How large the game is shown; dialogs opened over it follow (set once the view exists).
+    std::function<qreal()> gameScale;
+    AboutWindowReference aboutWindow;
+    const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
+    // Made as the first mode starts: a second copy that only warns keeps no record. Declared
+    // before the game, so that it outlives the game's last hand-over.
+    std::optional<RecordWriter> record;
+    ReportWindowReference report;
+    TimerQueue clock;
+    GameWindow game;
+};
+
+// The game window as the player sees it: the view in its painted frame, the controls the view
+// hands keys and clicks to, and what drives the clock and ends the program.
+struct GameOnScreen {
+    GameOnScreen(QApplication& application, GameWithServices& gameParts, PictureCatalog& pictures)
+        : parts(gameParts),
+          controls(parts.game, parts.clock, parts.sound),
+          view(new GameView(parts.game, pictures)),
+          window(view),
+          driver(parts.clock),
+          signals([&closer = parts.windowHost] { closer.close(UnloadMode::SessionEnd); }) {
+        controls.soundChosen = [&setting = parts.soundSetting](bool soundOn) {
+            setting.keep(soundOn);
+        };
+        dressWindow(pictures, application.devicePixelRatio());
+        view->setPlayerControls(controls);
+        parts.gameScale = [gameView = view] { return gameView->scale().factor; };
+        view->fullScreenRequested = [this](bool fullScreen) { window.setFullScreen(fullScreen); };
+        parts.program.beforeEnd = [this] { driver.stop(); };
+        parts.clock.afterTick = [gameView = view] { gameView->sync(); };
+        // Closing the game window by any means runs its close handlers, which end the program at
+        // once.
+        parts.windowHost.attach(window, parts.game);
+    }
+
+    // The caption, the icon and the painted title bar.
+    void dressWindow(PictureCatalog& pictures, qreal pixelRatio) {
+        window.setWindowTitle(QString::fromStdString(parts.game.caption));
+        parts.icon = lifebuoyIcon(pictures, pixelRatio);
+        window.setWindowIcon(parts.icon);
+        parts.titleBar.setWindow(AppWindow::Game, &window);
+    }
+
+    void show(bool fullScreen) {
+        centreOnScreen(window);
+        if (fullScreen) {
+            window.setFullScreen(true);
+        } else {
+            window.show();
+        }
+        // The first paint waits for the window system to map the window, which it does while this
+        // thread fits the labels (their fonts load on first use); the paint comes from the event
+        // loop, so it finds them fitted.
+        view->sync();
+        parts.messageBox.setParent(&window);
+        parts.messageBox.beforeShow = [gameView = view] { gameView->sync(); };
+        parts.messageBox.gameScale = parts.gameScale;
+    }
+
+    GameWithServices& parts;
+    // Made before the view, which calls on them until it is gone.
+    PlayerControls controls;
+    GameView* const view;  // the window's
+    caption::FramedWindow window;
+    WallClockDriver driver;
+    TerminationSignals signals;
+};
+
+// Where the record of play is kept: nowhere unless asked for, nor when the desktop names no data
+// folder, which is said.
+QString recordPathAsked(const CommandLine& commandLine, ProblemReport& problems) {
+    const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
+    if (commandLine.keepRecord && recordPath.isEmpty()) {
+        problems.report("record", "the desktop names no data folder; playing on without a record");
+    }
+    return recordPath;
+}
+
+// Nothing sounds and nothing is recorded before the first mode starts: the sound stack and the
+// record's database load then, and a window that is only looked at comes up sooner and holds less.
+void loadSoundAndRecordWithFirstMode(GameWithServices& parts, PlayerControls& controls,
+                                     const QString& recordPath, ProblemReport& problems) {
+    controls.modeStarting = [&record = parts.record, &game = parts.game, &problems, recordPath] {
+        SdlSound::releaseSoundStack();
+        if (!record && !recordPath.isEmpty()) {
+            record.emplace(recordPath, problems,
+                           RecordWriter::Options{.utcNow = utcNow,
+                                                 .committed = {},
+                                                 .retryAfter = std::chrono::seconds(5),
+                                                 .mostWaiting = 100'000});
+            game.recordPlayTo(*record);
+        }
+    };
+}
+
 }  // namespace
 
 int runReport(QApplication& application, const CommandLine& commandLine) {
@@ -149,141 +317,37 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
 }
 
 int runGame(QApplication& application, const CommandLine& commandLine) {
-    // The drawings that the game needs first are made ready while this thread builds the game (the
-    // build's own at a pixel ratio of 1, else rendered on a second core): the pointers, which the
-    // view makes first, then the icon's, which the window gets.
     PictureCatalog pictures;
-    pictures.prepare(pointerPictures(), application.devicePixelRatio());
-    pictures.prepare(lifebuoyPictures(), application.devicePixelRatio());
+    prepareFirstDrawings(pictures, application.devicePixelRatio());
     // The accessibility bridge connects to the session bus when the first text is set, and this
     // thread waits for it: here, while the pointers render, rather than while it builds the view.
     QAccessible::isActive();
     ProblemReport problems(std::cerr);
     // Before anything shows a text.
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
-    const DataFiles files = programDataFiles();
 
-    QtMessageBox messageBox;
-    // Nothing sounds before a mode starts: the sound stack loads then (see modeStarting).
-    SdlSound::holdSoundStack();
-    SoundSetting soundSetting(problems);
-    // Sound off means no SdlSound at all: nothing is opened on the audio device.
-    SwitchableSound sound(
-        [&files, &problems] {
-            return std::make_unique<SdlSound>(
-                files, problems,
-                std::vector<std::string>{"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
-        },
-        soundSetting.soundOn() && !commandLine.mute);
-    LockFileGuard singleCopy;
-    BackgroundPictureLoader pictureFiles(files, problems, {"samoletLL.gif"});
-    DesktopBrowser browser;
-    caption::ModGradient gradient;
-    caption::GradientTitleBar titleBar(gradient);
-    QtProgramControl program;
-    SeededRandom random(seedOfTheClockNow);
-    GameWindowCloser windowHost([&program] { return program.ended(); });
-
-    // Made of the icon's drawings as the game window gets it, before any window is shown.
-    QIcon icon;
-    // How large the game is shown; dialogs opened over it follow (set once the view exists).
-    std::function<qreal()> gameScale;
-    AboutWindowReference aboutWindow(
-        titleBar, [&titleBar, &pictures, &icon, &gameScale](AboutWindow& about) {
-            auto view = std::make_unique<AboutView>(about, pictures, icon);
-            view->gameScale = gameScale;
-            // Its load step asks for the painted title bar by name: it must know the widget first.
-            titleBar.setWindow(AppWindow::About, view.get());
-            return view;
-        });
-    const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
-
-    // Made as the first mode starts: a second copy that only warns keeps no record. Declared
-    // before the game, so that it outlives the game's last hand-over.
-    std::optional<RecordWriter> record;
-    ReportWindowReference report(icon, problems);
-
-    TimerQueue clock;
-    GameWindow game(
-        clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar, program,
-                            random, windowHost, aboutWindow, identity});
-
-    // The pictures in sight are made ready in the same way while this thread sets up the window,
-    // which then shows sooner: those of the window as designed at once, those the load step shows
-    // after it. At another scale (full screen) the window renders its pictures as it needs them.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const auto preparePicturesInSight = [&](PictureCatalog::Turn turn) {
-        if (screen != nullptr && !commandLine.fullScreen) {
-            pictures.prepare(picturesInSight(game), screen->devicePixelRatio(), turn);
-        }
-    };
-    preparePicturesInSight(PictureCatalog::Turn::Behind);
-
-    // Made before the view, which calls on them until it is gone.
-    PlayerControls controls(game, clock, sound);
-    controls.soundChosen = [&soundSetting](bool soundOn) { soundSetting.keep(soundOn); };
-
-    auto* view = new GameView(game, pictures);
-    caption::FramedWindow window(view);
-    window.setWindowTitle(QString::fromStdString(game.caption));
-    icon = lifebuoyIcon(pictures, application.devicePixelRatio());
-    window.setWindowIcon(icon);
-    titleBar.setWindow(AppWindow::Game, &window);
-
-    view->setPlayerControls(controls);
-    gameScale = [view] { return view->scale().factor; };
-    view->fullScreenRequested = [&window](bool fullScreen) { window.setFullScreen(fullScreen); };
-
-    WallClockDriver driver(clock);
-    program.beforeEnd = [&driver] { driver.stop(); };
-    clock.afterTick = [view] { view->sync(); };
-    // Closing the game window by any means runs its close handlers, which end the program at once.
-    windowHost.attach(window, game);
-    TerminationSignals signals([&windowHost] { windowHost.close(UnloadMode::SessionEnd); });
-
+    GameWithServices parts(pictures, problems, commandLine);
+    // The pictures of the window as designed, while this thread sets up the window, which then
+    // shows sooner; those the load step shows come after it.
+    preparePicturesInSight(pictures, parts.game, commandLine.fullScreen,
+                           PictureCatalog::Turn::Behind);
+    GameOnScreen onScreen(application, parts, pictures);
     // Only when KUTYAPIK_TICK_LOG asks: the cadence benchmark reads the fall ticks' times.
-    logTicksWhenAsked({game.Timer2, game.Timer8});
+    logTicksWhenAsked({parts.game.Timer2, parts.game.Timer8});
 
-    game.Form_Load();
-    if (program.ended()) {
+    parts.game.Form_Load();
+    if (parts.program.ended()) {
         return 0;
     }
     // What the load step brought into sight (the character it drew, which the panel shows too)
     // goes ahead of the field's pictures still waiting: the window paints the panel first.
-    preparePicturesInSight(PictureCatalog::Turn::Ahead);
-    const QString recordPath = commandLine.keepRecord ? recordFile() : QString();
-    if (commandLine.keepRecord && recordPath.isEmpty()) {
-        problems.report("record", "the desktop names no data folder; playing on without a record");
-    }
-    // Nothing sounds and nothing is recorded before the first mode starts: the sound stack and the
-    // record's database load then, and a window that is only looked at comes up sooner and holds
-    // less.
-    controls.modeStarting = [&record, &game, &problems, recordPath] {
-        SdlSound::releaseSoundStack();
-        if (!record && !recordPath.isEmpty()) {
-            record.emplace(recordPath, problems,
-                           RecordWriter::Options{.utcNow = utcNow,
-                                                 .committed = {},
-                                                 .retryAfter = std::chrono::seconds(5),
-                                                 .mostWaiting = 100'000});
-            game.recordPlayTo(*record);
-        }
-    };
-    view->onProgressKey = [&report] { report.show(); };
-    centreOnScreen(window);
-    if (commandLine.fullScreen) {
-        window.setFullScreen(true);
-    } else {
-        window.show();
-    }
-    // The first paint waits for the window system to map the window, which it does while this
-    // thread fits the labels (their fonts load on first use); the paint comes from the event loop,
-    // so it finds them fitted.
-    view->sync();
-    messageBox.setParent(&window);
-    messageBox.beforeShow = [view] { view->sync(); };
-    messageBox.gameScale = gameScale;
-    driver.start();
+    preparePicturesInSight(pictures, parts.game, commandLine.fullScreen,
+                           PictureCatalog::Turn::Ahead);
+    loadSoundAndRecordWithFirstMode(parts, onScreen.controls,
+                                    recordPathAsked(commandLine, problems), problems);
+    onScreen.view->onProgressKey = [&parts] { parts.report.show(); };
+    onScreen.show(commandLine.fullScreen);
+    onScreen.driver.start();
     application.exec();
     endWithin(kLongestEnd, 0);
     return 0;
