@@ -18,12 +18,12 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "data_files.h"
 #include "problem_report.h"
 #include "services.h"
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -62,7 +62,7 @@ public:
     void executeMediaCommand(std::string_view command) override;
     void playWave(std::string_view path) override;
 
-    // What the sound thread has done so far.
+    // What the sound thread has done so far, as the tests see it.
     struct Activity {
         bool audioOpen = false;
         int decodes = 0;  // files decoded, whether they turned out good or not
@@ -73,12 +73,14 @@ public:
         std::filesystem::path lastStarted;
         int lastChannel = -1;  // the mixer channel it started on
     };
-    // Waits until every request made so far has been dealt with, and tells what was done (while
-    // the sound stack is held, that is after its release). For tests and diagnostics; the game
-    // never calls it.
-    Activity waitUntilIdle();
 
 private:
+    // The tests' way in to waitUntilIdle().
+    friend struct SdlSoundTestAccess;
+    // Waits until every request made so far has been dealt with, and tells what was done (while
+    // the sound stack is held, that is after its release). The game never waits for the sound.
+    Activity waitUntilIdle();
+
     enum class RequestKind { Preload, Wave, Media };
     struct Request {
         RequestKind kind;
@@ -87,11 +89,9 @@ private:
     class Mixer;  // the SDL side, touched only on the sound thread
 
     void enqueue(RequestKind kind, std::string_view path);
-    void run();
+    void run(std::stop_token stop);
     // Handles requests until the end.
     void serve(Mixer& mixer);
-    // Waits while the sound stack is held; false when this object is going away meanwhile.
-    bool waitForTheSoundStack();
 
     DataFiles files_;
     ProblemReport& problems_;
@@ -104,10 +104,9 @@ private:
     bool busy_ = true;       // the thread starts by opening the device
     bool stopping_ = false;  // also when the thread could not be started
     Activity activity_;
-    bool leaving_ = false;  // guarded by the sound stack's gate: wakes a thread waiting there
 
-    // Last: starts once everything above exists.
-    std::thread thread_;
+    // Last: starts once everything above exists, and is joined before any of it goes.
+    Worker thread_;
 };
 
 }  // namespace kutyapik

@@ -14,6 +14,13 @@
 #include "tiny_gif.h"
 
 namespace kutyapik {
+
+// The test seam of BackgroundPictureLoader: the game itself never waits for its thread.
+struct BackgroundPictureLoaderTestAccess {
+    // Has the worker look at everything asked so far at once, and waits until it has.
+    static void waitUntilIdle(BackgroundPictureLoader& loader) { loader.waitUntilIdle(); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,9 +46,9 @@ TEST_F(BackgroundPictures, thePictureComesFromTheWorkerAndTheSameOneAgain) {
     folder.write("samoletLL.gif", shippedPlane());
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
 
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> first = loader.load("samoletLL.gif");
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> second = loader.load("samoletLL.gif");
 
     ASSERT_TRUE(first);
@@ -66,7 +73,7 @@ std::optional<Picture> askUntilWidth(BackgroundPictureLoader& loader, int widthP
 TEST_F(BackgroundPictures, aFileReplacedWhileTheGameRunsShows) {
     folder.write("samoletLL.gif", shippedPlane());
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> before = loader.load("samoletLL.gif");
     ASSERT_TRUE(before);
     ASSERT_EQ(before->widthPx, 100);
@@ -81,7 +88,7 @@ TEST_F(BackgroundPictures, aFileReplacedWhileTheGameRunsShows) {
 
 TEST_F(BackgroundPictures, aFilePutInPlaceWhileTheGameRunsShows) {
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     ASSERT_FALSE(loader.load("samoletLL.gif"));
 
     folder.write("samoletLL.gif", shippedPlane());
@@ -96,11 +103,11 @@ TEST_F(BackgroundPictures, aBadFileIsSaidOnce) {
     folder.write("samoletLL.gif", "a plane, in words");
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
 
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     bool anyPicture = false;
     for (int tick = 0; tick < 3; ++tick) {
         anyPicture = anyPicture || loader.load("samoletLL.gif").has_value();
-        loader.waitUntilIdle();
+        BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     }
 
     EXPECT_FALSE(anyPicture);

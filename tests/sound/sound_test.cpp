@@ -17,6 +17,13 @@
 #include "temp_folder.h"
 
 namespace kutyapik {
+
+// The test seam of SdlSound: the game itself never waits for its thread.
+struct SdlSoundTestAccess {
+    // Waits until the sound thread has dealt with every request made so far.
+    static SdlSound::Activity waitUntilIdle(SdlSound& sound) { return sound.waitUntilIdle(); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,13 +103,13 @@ protected:
 TEST_F(Sound, theDeviceClosesAfterASilenceAndOpensAgainForTheNextSound) {
     SdlSound sound(shippedFiles, problems, gameSounds(), std::chrono::milliseconds(20));
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity first = sound.waitUntilIdle();
+    const SdlSound::Activity first = SdlSoundTestAccess::waitUntilIdle(sound);
     ASSERT_EQ(first.wavesStarted, 1);
 
     // The wave lasts about a second; give it time to end and the device time to close.
     std::this_thread::sleep_for(std::chrono::milliseconds(1600));
     sound.playWave("sound\\Lose.wav");
-    const SdlSound::Activity second = sound.waitUntilIdle();
+    const SdlSound::Activity second = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(second.wavesStarted, 2);
     EXPECT_EQ(second.deviceOpens, first.deviceOpens + 1);
@@ -111,15 +118,15 @@ TEST_F(Sound, theDeviceClosesAfterASilenceAndOpensAgainForTheNextSound) {
 
 TEST_F(Sound, everyShippedSoundDecodesAndPlays) {
     SdlSound sound(shippedFiles, problems, gameSounds());
-    const SdlSound::Activity preloaded = sound.waitUntilIdle();
+    const SdlSound::Activity preloaded = SdlSoundTestAccess::waitUntilIdle(sound);
 
     sound.playWave("sound\\win.wav");
     // Without the wait the second wave may replace the first before it ever starts.
-    sound.waitUntilIdle();
+    SdlSoundTestAccess::waitUntilIdle(sound);
     sound.playWave("sound\\Lose.wav");
-    const SdlSound::Activity afterWaves = sound.waitUntilIdle();
+    const SdlSound::Activity afterWaves = SdlSoundTestAccess::waitUntilIdle(sound);
     sound.executeMediaCommand("play \"sound\\spas.mp3\"");
-    const SdlSound::Activity afterMedia = sound.waitUntilIdle();
+    const SdlSound::Activity afterMedia = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_TRUE(preloaded.audioOpen);
     EXPECT_EQ(preloaded.decodes, 3);
@@ -142,7 +149,7 @@ TEST_F(Sound, theMediaCommandPlaysAFileAndIgnoresAnythingElseSayingSoOnce) {
     sound.executeMediaCommand("stop \"sound\\spas.mp3\"");
     sound.executeMediaCommand("stop \"sound\\spas.mp3\"");
     sound.executeMediaCommand("play \"sound\\spas.mp3\" wait");
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(activity.mediaSoundsStarted, 2);
     EXPECT_EQ(activity.wavesStarted, 0);
@@ -161,12 +168,12 @@ TEST_F(Sound, aSoundIsDecodedAgainOnlyWhenItsFileChanged) {
     SdlSound sound(currentFolderOnly, problems);
 
     sound.playWave("sound\\win.wav");
-    sound.waitUntilIdle();
+    SdlSoundTestAccess::waitUntilIdle(sound);
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity unchanged = sound.waitUntilIdle();
+    const SdlSound::Activity unchanged = SdlSoundTestAccess::waitUntilIdle(sound);
     put("sound/win.wav");
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity changed = sound.waitUntilIdle();
+    const SdlSound::Activity changed = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(unchanged.decodes, 1);
     EXPECT_EQ(unchanged.wavesStarted, 2);
@@ -283,7 +290,7 @@ TEST_F(Sound, aBadSoundFileGivesTheBuiltInSoundIsSaidOnceAndPlaysItselfOnceRepai
             } else {
                 sound.playWave(c.gamePath);
             }
-            return sound.waitUntilIdle();
+            return SdlSoundTestAccess::waitUntilIdle(sound);
         };
 
         fs::remove_all(file);
@@ -323,7 +330,7 @@ TEST_F(Sound, aMissingFileWithoutABuiltInSoundStaysSilentAndIsSaidOnce) {
 
     sound.executeMediaCommand("play \"sound\\tada.wav\"");
     sound.executeMediaCommand("play \"sound\\tada.wav\"");
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(activity.mediaSoundsStarted, 0);
     EXPECT_EQ(linesOf(errors.str()),
@@ -340,7 +347,7 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
         sound.playWave("sound\\win.wav");
         sound.playWave("sound\\Lose.wav");
     }
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_FALSE(activity.audioOpen);
     EXPECT_EQ(activity.decodes, 0);
@@ -370,7 +377,8 @@ protected:
 
 TEST_F(HeldSoundStack, thePreloadsWaitForTheRelease) {
     SdlSound sound(shippedFiles, problems, gameSounds());
-    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+    auto idle = std::async(std::launch::async,
+                           [&sound] { return SdlSoundTestAccess::waitUntilIdle(sound); });
 
     ASSERT_FALSE(idleWithin(idle, std::chrono::milliseconds(300)))
         << "the preloads were served while the stack was held";
@@ -386,7 +394,8 @@ TEST_F(HeldSoundStack, thePreloadsWaitForTheRelease) {
 TEST_F(HeldSoundStack, aSoundAskedForReleasesIt) {
     SdlSound sound(shippedFiles, problems, gameSounds());
     sound.playWave("sound\\win.wav");
-    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+    auto idle = std::async(std::launch::async,
+                           [&sound] { return SdlSoundTestAccess::waitUntilIdle(sound); });
 
     const std::optional<SdlSound::Activity> played = idleWithin(idle, std::chrono::seconds(10));
     SdlSound::releaseSoundStack();  // lets one that waits end after all
@@ -420,7 +429,7 @@ TEST_F(Sound, endingWithSoundsStillWaitingLeavesTheDeviceFreeForTheNext) {
     SdlSound next(shippedFiles, problems);
     next.playWave("sound\\win.wav");
 
-    const SdlSound::Activity activity = next.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(next);
 
     EXPECT_TRUE(activity.audioOpen);
     EXPECT_EQ(activity.wavesStarted, 1);
