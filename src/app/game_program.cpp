@@ -169,14 +169,15 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // Nothing sounds before a mode starts: the sound stack loads then (see modeStarting).
     SdlSound::holdSoundStack();
     SoundSetting soundSetting(problems);
-    // Sound off means no SdlSound at all: nothing is opened on the audio device.
+    // Sound off means no SdlSound at all: nothing is opened on the audio device. M switches it on
+    // the window's thread, which must not wait while a sound's end waits for its device.
     SwitchableSound sound(
         [&files, &problems] {
             return std::make_unique<SdlSound>(
                 files, problems,
                 std::vector<std::string>{"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
         },
-        soundSetting.soundOn() && !commandLine.mute);
+        soundSetting.soundOn() && !commandLine.mute, SwitchableSound::Ending::Away);
     LockFileGuard singleCopy;
     BackgroundPictureLoader pictureFiles(files, problems, {"samoletLL.gif"});
     DesktopBrowser browser;

@@ -23,6 +23,7 @@ struct Worker::State {
     std::deque<Job> jobs;
     bool closed = false;  // no more jobs come: the thread ends when the queue runs empty
     bool ended = false;
+    bool givenUp = false;  // the worker let the thread go: it ends on its own
 };
 
 Worker::Worker(std::string name, ThreadStart start)
@@ -79,7 +80,8 @@ Worker::Join Worker::joinWithin(std::chrono::milliseconds longest) {
         ended = state_->changed.wait_for(lock, longest, [this] { return state_->ended; });
     }
     if (!thread_.joinable()) {
-        return Join::Ended;
+        // Asked again: the same answer.
+        return state_->givenUp ? Join::GaveUp : Join::Ended;
     }
     if (ended) {
         thread_.join();  // past its last use of the state: returns at once
@@ -88,6 +90,7 @@ Worker::Join Worker::joinWithin(std::chrono::milliseconds longest) {
     // The one place a thread is let go. It holds its share of the state, and its job owns what
     // it uses.
     thread_.detach();
+    state_->givenUp = true;
     return Join::GaveUp;
 }
 

@@ -20,17 +20,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether sound threads may load the sound stack yet: see SdlSound::holdSoundStack(). A sound
-// thread waits here until it is released or the thread's stop is requested.
+// Whether sound threads may load the sound stack yet (see SdlSound::holdSoundStack()), and which
+// one has SDL's one mixer. A sound switched off may still be closing its device on a thread of its
+// own while the next one starts: the next one's thread waits here until it is done, or until its
+// own stop is requested.
 struct SoundStackGate {
     std::mutex mutex;
     std::condition_variable_any changed;
     bool held = false;
+    bool mixerTaken = false;
 
-    // False when `stop` came first.
-    bool waitForRelease(std::stop_token stop) {
+    // Takes the mixer once the stack is released and no other sound thread has it; false when
+    // `stop` came first.
+    bool takeMixer(std::stop_token stop) {
         std::unique_lock lock(mutex);
-        return changed.wait(lock, stop, [this] { return !held; });
+        if (!changed.wait(lock, stop, [this] { return !held && !mixerTaken; })) {
+            return false;
+        }
+        mixerTaken = true;
+        return true;
+    }
+    void giveBackMixer() {
+        {
+            const std::lock_guard lock(mutex);
+            mixerTaken = false;
+        }
+        changed.notify_all();
     }
 };
 
@@ -328,7 +343,8 @@ void SdlSound::enqueue(RequestKind kind, std::string_view path) {
 
 void SdlSound::run(std::stop_token stop) {
     const SdlMixerLibrary* sdl = nullptr;
-    if (soundStackGate().waitForRelease(stop)) {
+    const bool mixerTaken = soundStackGate().takeMixer(stop);
+    if (mixerTaken) {
         std::string whyNot;
         sdl = sdlMixerLibrary(whyNot);
         if (sdl == nullptr) {
@@ -348,6 +364,9 @@ void SdlSound::run(std::stop_token stop) {
     if (sdl != nullptr) {
         // SDL frees what it keeps for a thread (its error text) only for threads it started.
         sdl->tlsCleanup();
+    }
+    if (mixerTaken) {
+        soundStackGate().giveBackMixer();
     }
 }
 

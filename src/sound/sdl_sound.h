@@ -38,7 +38,8 @@ public:
 
     // Opens the audio device and decodes the files named by `preload` (game paths) on the sound
     // thread, so the first save does not wait for a decoder. Returns at once. `problems` must
-    // outlive this object. Only one SdlSound may exist at a time: they share SDL's one mixer.
+    // outlive this object. SdlSounds share SDL's one mixer: the thread of one made while another
+    // still has it waits until that one is done with it.
     //
     // An open audio device mixes silence all the time; it is closed once nothing has played for
     // `closeAfterSilence`, and opened again for the next sound.

@@ -436,5 +436,22 @@ TEST_F(Sound, endingWithSoundsStillWaitingLeavesTheDeviceFreeForTheNext) {
     EXPECT_EQ(errors.str(), "");
 }
 
+// Guards against two sounds on SDL's one mixer at once: a sound switched off ends on a thread of
+// its own while the next one is made, and the next must find the device its own when that is done.
+TEST_F(Sound, aSoundMadeWhileTheOneBeforeStillEndsPlaysOnceItHasEnded) {
+    auto first = std::make_unique<SdlSound>(shippedFiles, problems, gameSounds());
+    first->playWave("sound\\Lose.wav");
+    SdlSound next(shippedFiles, problems);
+    next.playWave("sound\\win.wav");
+    first.reset();
+
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(next);
+
+    EXPECT_TRUE(activity.audioOpen);
+    EXPECT_EQ(activity.deviceOpens, 1);
+    EXPECT_EQ(activity.wavesStarted, 1);
+    EXPECT_EQ(errors.str(), "");
+}
+
 }  // namespace
 }  // namespace kutyapik
