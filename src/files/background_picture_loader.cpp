@@ -90,15 +90,16 @@ struct BackgroundPictureLoader::Shared {
 
 BackgroundPictureLoader::BackgroundPictureLoader(DataFiles files, ProblemReport& problems,
                                                  std::vector<std::string> preload,
-                                                 PictureBounds bounds)
+                                                 PictureBounds bounds,
+                                                 const Worker::ThreadStart& startThread)
     : shared_(std::make_shared<Shared>(std::move(files), bounds)),
       problems_(problems),
-      worker_("kutyapik-picture") {
+      worker_("kutyapik-picture", startThread) {
     for (std::string& path : preload) {
         shared_->firstLooks.push_back(std::move(path));
     }
     if (shared_->folderWatch.available()) {
-        watcher_.emplace("kutyapik-watch");
+        watcher_.emplace("kutyapik-watch", startThread);
         const std::lock_guard lock(shared_->mutex);
         shared_->watching =
             watcher_->post([shared = shared_](std::stop_token) { watchFolders(shared); });

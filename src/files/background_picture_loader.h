@@ -41,9 +41,11 @@ public:
     // Starts the worker and has it look at the files named by `preload` (game paths) at once, so
     // the first load() finds them ready. `problems` must outlive this object. Without a thread for
     // the worker, no file is ever read (load() gives nothing), which is said once; without one
-    // for the watch, the files are looked at as where folders cannot be watched.
+    // for the watch, the files are looked at as where folders cannot be watched. `startThread`
+    // starts both (the worker's own way when empty; tests make it fail).
     BackgroundPictureLoader(DataFiles files, ProblemReport& problems,
-                            std::vector<std::string> preload = {}, PictureBounds bounds = {});
+                            std::vector<std::string> preload = {}, PictureBounds bounds = {},
+                            const Worker::ThreadStart& startThread = {});
     // Asks a running decode to give up, and waits for the worker at most kLongestEndWait. A worker
     // stuck beyond that is left to end on its own: it holds nothing but its own share of state.
     ~BackgroundPictureLoader() override;

@@ -112,10 +112,11 @@ struct RecordWriter::Shared {
     }
 };
 
-RecordWriter::RecordWriter(QString path, ProblemReport& problems, Options options)
+RecordWriter::RecordWriter(QString path, ProblemReport& problems, Options options,
+                           Worker::ThreadStart startThread)
     : shared_(std::make_shared<Shared>(std::move(path), problems, options)),
       utcNow_(std::move(options.utcNow)),
-      thread_("kutyapik-record") {
+      thread_("kutyapik-record", std::move(startThread)) {
     // The job owns its share of the state: a thread stuck in the disk at the end is left behind.
     if (thread_.post([shared = shared_](std::stop_token) { shared->run(); })) {
         return;

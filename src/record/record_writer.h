@@ -38,8 +38,10 @@ public:
 
     // Starts the thread, which opens `path` (making its folder) at once. `problems` must outlive
     // the writer. Without a thread the record is given up at once, as for a file that cannot be
-    // used: said once on `problems`, and the game plays on.
-    RecordWriter(QString path, ProblemReport& problems, Options options);
+    // used: said once on `problems`, and the game plays on. `startThread` starts it (the worker's
+    // own way when empty; tests make it fail).
+    RecordWriter(QString path, ProblemReport& problems, Options options,
+                 Worker::ThreadStart startThread = {});
     // Lets the thread write what is queued, waiting at most `finishWithin` in all; a thread
     // stuck in the disk is left behind, so the program still ends in time.
     ~RecordWriter() override;

@@ -250,11 +250,11 @@ private:
 };
 
 SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload,
-                   std::chrono::milliseconds closeAfterSilence)
+                   std::chrono::milliseconds closeAfterSilence, Worker::ThreadStart startThread)
     : files_(std::move(files)),
       problems_(problems),
       closeAfterSilence_(closeAfterSilence),
-      thread_("kutyapik-sound") {
+      thread_("kutyapik-sound", std::move(startThread)) {
     for (std::string& path : preload) {
         pending_.push_back({RequestKind::Preload, std::move(path)});
     }

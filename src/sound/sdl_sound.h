@@ -43,8 +43,12 @@ public:
     //
     // An open audio device mixes silence all the time; it is closed once nothing has played for
     // `closeAfterSilence`, and opened again for the next sound.
+    //
+    // Without a thread of its own (`startThread` starts it, the worker's own way when empty; tests
+    // make it fail) the game goes on silent, which is said once.
     SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload = {},
-             std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3));
+             std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3),
+             Worker::ThreadStart startThread = {});
     // Stops every sound and closes the audio device; requests not yet handled are dropped.
     ~SdlSound() override;
 

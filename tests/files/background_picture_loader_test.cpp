@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "failing_thread_start.h"
 #include "gif_bomb.h"
 #include "temp_folder.h"
 #include "tiny_gif.h"
@@ -115,6 +117,25 @@ TEST_F(BackgroundPictures, aBadFileIsSaidOnce) {
               "kutyapik: samoletLL.gif: " + (folder.path() / "samoletLL.gif").string() +
                   " is not a GIF or JPEG picture; keeping the current picture "
                   "until the file changes\n");
+}
+
+// A process out of threads: the plane flies without its file's picture, said once, and nothing
+// waits for the thread that is not there.
+TEST_F(BackgroundPictures, withoutAThreadNoFileIsReadAndThatIsSaidOnce) {
+    folder.write("samoletLL.gif", shippedPlane());
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"}, {},
+                                   testing::failingThreadStart());
+
+    bool anyPicture = false;
+    for (int tick = 0; tick < 3; ++tick) {
+        anyPicture = anyPicture || loader.load("samoletLL.gif").has_value();
+        BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
+    }
+
+    EXPECT_FALSE(anyPicture);
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(testing::kNoThreadForTheTest), std::string::npos) << said;
 }
 
 // Guards against a window, or an end of the program, that waits for a decode: with a time bound

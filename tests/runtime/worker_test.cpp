@@ -8,8 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "failing_thread_start.h"
 
 namespace kutyapik {
 namespace {
@@ -39,13 +40,6 @@ struct Gate {
         return changed.wait_for(lock, token, kGenerous, [this] { return open; });
     }
 };
-
-Worker::ThreadStart failingStart() {
-    return [](std::function<void()>) -> std::thread {
-        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                                "no thread for the test");
-    };
-}
 
 TEST(Worker, runsJobsOneAtATimeInTheOrderTheyCame) {
     std::vector<int> done;  // touched by the jobs alone until the join: one at a time, no lock
@@ -132,10 +126,10 @@ TEST(Worker, aJoinLetsTheQueuedJobsRunFirst) {
 }
 
 TEST(Worker, aThreadThatCannotStartIsSaidAndTakesNoJobs) {
-    Worker worker("test-nothread", failingStart());
+    Worker worker("test-nothread", testing::failingThreadStart());
     EXPECT_FALSE(worker.started());
     ASSERT_TRUE(worker.startFailure().has_value());
-    EXPECT_NE(worker.startFailure()->find("no thread for the test"), std::string::npos)
+    EXPECT_NE(worker.startFailure()->find(testing::kNoThreadForTheTest), std::string::npos)
         << *worker.startFailure();
     bool ran = false;
     EXPECT_FALSE(worker.post([&ran](std::stop_token) { ran = true; }));
@@ -153,9 +147,9 @@ TEST(Worker, runAloneRunsTheJobWithNobodyWaitingOrSaysWhyNot) {
     bool ranWithoutThread = false;
     const std::optional<std::string> whyNot = Worker::runAlone(
         "test-alone", [&ranWithoutThread](std::stop_token) { ranWithoutThread = true; },
-        failingStart());
+        testing::failingThreadStart());
     ASSERT_TRUE(whyNot.has_value());
-    EXPECT_NE(whyNot->find("no thread for the test"), std::string::npos) << *whyNot;
+    EXPECT_NE(whyNot->find(testing::kNoThreadForTheTest), std::string::npos) << *whyNot;
     EXPECT_FALSE(ranWithoutThread);
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "failing_thread_start.h"
 #include "temp_folder.h"
 
 namespace kutyapik {
@@ -355,6 +356,24 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
     const std::vector<std::string> lines = linesOf(errors.str());
     ASSERT_EQ(lines.size(), 1u) << errors.str();
     EXPECT_EQ(lines[0].rfind("kutyapik: sound: no audio device (", 0), 0u) << lines[0];
+}
+
+// A process out of threads: the game goes on silent, and the sound says so once.
+TEST_F(Sound, withoutAThreadNothingPlaysAndThatIsSaidOnce) {
+    SdlSound sound(shippedFiles, problems, gameSounds(), std::chrono::seconds(3),
+                   testing::failingThreadStart());
+
+    sound.executeMediaCommand("play \"sound\\spas.mp3\"");
+    sound.playWave("sound\\win.wav");
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
+
+    EXPECT_FALSE(activity.audioOpen);
+    EXPECT_EQ(activity.wavesStarted + activity.mediaSoundsStarted, 0);
+    const std::vector<std::string> lines = linesOf(errors.str());
+    ASSERT_EQ(lines.size(), 1u) << errors.str();
+    EXPECT_EQ(lines[0].rfind("kutyapik: sound: the sound thread cannot be started (", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("the game goes on without sound"), std::string::npos) << lines[0];
 }
 
 // The program holds the sound stack back until the first mode starts. Guards against
