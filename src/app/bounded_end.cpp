@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
+
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -28,23 +28,20 @@ EndWatch& endWatch() {
 
 void endWithin(std::chrono::milliseconds bound, int exitCode) {
     EndWatch& watch = endWatch();
-    try {
-        std::thread([&watch, bound, exitCode] {
-            std::unique_lock lock(watch.mutex);
-            if (watch.changed.wait_for(lock, bound, [&watch] { return watch.tidy; })) {
-                return;
-            }
-            // Nothing else may run now: destructors of objects that a stuck thread still uses,
-            // the handlers exit() would call. One unbuffered line, then the end.
-            const std::string line = "kutyapik: end: still tidying up after " +
-                                     std::to_string(bound.count()) +
-                                     " ms (a device or a file does not answer); ending now\n";
-            std::fputs(line.c_str(), stderr);
-            std::_Exit(exitCode);
-        }).detach();
-    } catch (const std::system_error&) {
-        // Without a thread to watch it, the end is only as bounded as the tidying up.
-    }
+    // Without a thread to watch it, the end is only as bounded as the tidying up.
+    Worker::runAlone("kutyapik-end", [&watch, bound, exitCode](std::stop_token) {
+        std::unique_lock lock(watch.mutex);
+        if (watch.changed.wait_for(lock, bound, [&watch] { return watch.tidy; })) {
+            return;
+        }
+        // Nothing else may run now: destructors of objects that a stuck thread still uses,
+        // the handlers exit() would call. One unbuffered line, then the end.
+        const std::string line = "kutyapik: end: still tidying up after " +
+                                 std::to_string(bound.count()) +
+                                 " ms (a device or a file does not answer); ending now\n";
+        std::fputs(line.c_str(), stderr);
+        std::_Exit(exitCode);
+    });
 }
 
 void tidyingUpDone() {

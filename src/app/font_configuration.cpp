@@ -2,19 +2,15 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <system_error>
-#include <thread>
+#include "worker.h"
 
 namespace kutyapik {
 
 void readFontConfigurationAhead() {
-    try {
-        // Fontconfig keeps the configuration for the whole process, and Qt's font database asks
-        // it for the same: whichever comes first reads it.
-        std::thread([] { FcInit(); }).detach();
-    } catch (const std::system_error&) {
-        // Without a thread the first text reads it, as it would anyway.
-    }
+    // Fontconfig keeps the configuration for the whole process, and Qt's font database asks it
+    // for the same: whichever comes first reads it. Without a thread the first text reads it, as
+    // it would anyway.
+    Worker::runAlone("kutyapik-fonts", [](std::stop_token) { FcInit(); });
 }
 
 }  // namespace kutyapik

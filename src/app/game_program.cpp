@@ -152,7 +152,8 @@ void preparePicturesInSight(PictureCatalog& pictures, const GameWindow& game, bo
 
 // The game's sound. Nothing sounds before a mode starts: the sound stack loads then (see
 // loadSoundAndRecordWithFirstMode). Sound off means no SdlSound at all: nothing is opened on the
-// audio device.
+// audio device. M switches it on the window's thread, which must not wait while a sound's end
+// waits for its device: a sound switched off ends away from it.
 SwitchableSound gameSound(const DataFiles& files, ProblemReport& problems, bool on) {
     SdlSound::holdSoundStack();
     return SwitchableSound(
@@ -161,7 +162,7 @@ SwitchableSound gameSound(const DataFiles& files, ProblemReport& problems, bool 
                 files, problems,
                 std::vector<std::string>{"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"});
         },
-        on);
+        on, SwitchableSound::Ending::Away);
 }
 
 // The about window's view, made when the window first opens.

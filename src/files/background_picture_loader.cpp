@@ -83,36 +83,51 @@ struct BackgroundPictureLoader::Shared {
     // A watch went away: every folder is watched again on the next looks.
     bool watchLost = false;
     bool ended = false;
-    bool watcherEnded = false;
+    // The watcher thread runs: without it, the folders' changes are never told.
+    bool watching = false;
     std::map<std::string, PictureLook, std::less<>> looks;
 };
 
 BackgroundPictureLoader::BackgroundPictureLoader(DataFiles files, ProblemReport& problems,
                                                  std::vector<std::string> preload,
-                                                 PictureBounds bounds)
-    : shared_(std::make_shared<Shared>(std::move(files), bounds)), problems_(problems) {
+                                                 PictureBounds bounds,
+                                                 const Worker::ThreadStart& startThread)
+    : shared_(std::make_shared<Shared>(std::move(files), bounds)),
+      problems_(problems),
+      worker_("kutyapik-picture", startThread) {
     for (std::string& path : preload) {
         shared_->firstLooks.push_back(std::move(path));
     }
-    worker_ = std::thread(work, shared_);
     if (shared_->folderWatch.available()) {
-        watcher_ = std::thread(watchFolders, shared_);
+        watcher_.emplace("kutyapik-watch", startThread);
+        const std::lock_guard lock(shared_->mutex);
+        shared_->watching =
+            watcher_->post([shared = shared_](std::stop_token) { watchFolders(shared); });
+    }
+    if (!worker_.post([shared = shared_](std::stop_token) { work(shared); })) {
+        problems_.report("picture files", "the thread that reads them cannot be started (" +
+                                              worker_.startFailure().value_or("") +
+                                              "); no picture file is read");
+        const std::lock_guard lock(shared_->mutex);
+        shared_->ended = true;
     }
 }
 
 BackgroundPictureLoader::~BackgroundPictureLoader() {
     shared_->folderWatch.interrupt();
-    std::unique_lock lock(shared_->mutex);
-    shared_->stopping = true;
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
+    }
     shared_->changed.notify_all();
-    const bool ended = shared_->changed.wait_for(lock, kLongestEndWait, [this] {
-        return shared_->ended && (shared_->watcherEnded || !watcher_.joinable());
-    });
-    lock.unlock();
-    for (std::thread* thread : {&worker_, &watcher_}) {
-        if (thread->joinable()) {
-            ended ? thread->join() : thread->detach();
-        }
+    worker_.requestStop();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestEndWait;
+    worker_.joinWithin(kLongestEndWait);
+    if (watcher_) {
+        watcher_->requestStop();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        watcher_->joinWithin(std::max(left, std::chrono::milliseconds(0)));
     }
 }
 
@@ -210,7 +225,7 @@ bool BackgroundPictureLoader::Shared::takeNextLook(std::unique_lock<std::mutex>&
 }
 
 bool BackgroundPictureLoader::Shared::watchFoldersOf(const std::string& path) {
-    if (!folderWatch.available()) {
+    if (!watching) {
         return false;  // nothing to look up: the rounds keep to kRoundInterval
     }
     const std::vector<std::filesystem::path> placesOfPath = places.places(path);
@@ -257,8 +272,6 @@ void BackgroundPictureLoader::watchFolders(const std::shared_ptr<Shared>& shared
         const FolderWatch::Wait news = shared->folderWatch.waitForChange();
         const std::lock_guard lock(shared->mutex);
         if (news == FolderWatch::Wait::Interrupted) {
-            shared->watcherEnded = true;
-            shared->changed.notify_all();
             return;
         }
         // The worker is woken once for the first news since its last round; what comes after

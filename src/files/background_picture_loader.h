@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "data_files.h"
@@ -25,6 +24,7 @@
 #include "picture_decoder.h"
 #include "problem_report.h"
 #include "services.h"
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -39,9 +39,13 @@ public:
     static constexpr std::chrono::milliseconds kUnwatchedChangeInterval{2000};
 
     // Starts the worker and has it look at the files named by `preload` (game paths) at once, so
-    // the first load() finds them ready. `problems` must outlive this object.
+    // the first load() finds them ready. `problems` must outlive this object. Without a thread for
+    // the worker, no file is ever read (load() gives nothing), which is said once; without one
+    // for the watch, the files are looked at as where folders cannot be watched. `startThread`
+    // starts both (the worker's own way when empty; tests make it fail).
     BackgroundPictureLoader(DataFiles files, ProblemReport& problems,
-                            std::vector<std::string> preload = {}, PictureBounds bounds = {});
+                            std::vector<std::string> preload = {}, PictureBounds bounds = {},
+                            const Worker::ThreadStart& startThread = {});
     // Asks a running decode to give up, and waits for the worker at most kLongestEndWait. A worker
     // stuck beyond that is left to end on its own: it holds nothing but its own share of state.
     ~BackgroundPictureLoader() override;
@@ -53,19 +57,21 @@ public:
     // on the worker's next round. Problems are said here, on the caller's thread, once each.
     std::optional<Picture> load(std::string_view path) override;
 
+private:
+    // The tests' way in to waitUntilIdle().
+    friend struct BackgroundPictureLoaderTestAccess;
     // Has the worker look at everything asked so far without waiting for its round, and waits
-    // until it has. For tests.
+    // until it has. The window never waits for the worker.
     void waitUntilIdle();
 
-private:
     struct Shared;
     static void work(const std::shared_ptr<Shared>& shared);
     static void watchFolders(const std::shared_ptr<Shared>& shared);
 
     std::shared_ptr<Shared> shared_;
     ProblemReport& problems_;
-    std::thread worker_;
-    std::thread watcher_;
+    Worker worker_;
+    std::optional<Worker> watcher_;
 };
 
 }  // namespace kutyapik

@@ -11,10 +11,6 @@
 #include <memory>
 #include <set>
 
-#ifdef __linux__
-#include <pthread.h>
-#endif
-
 #include "picture_data.h"
 
 namespace kutyapik {
@@ -171,9 +167,8 @@ PictureCatalog::~PictureCatalog() {
         const std::lock_guard lock(preparation_.mutex);
         preparation_.waiting.clear();
     }
-    if (preparer_.joinable()) {
-        preparer_.join();
-    }
+    // Before the preparation goes: the thread may be drawing a picture to hand over.
+    preparer_.reset();
 }
 
 std::optional<PictureCatalog::Key> PictureCatalog::renderedKey(const Picture& picture,
@@ -251,18 +246,20 @@ void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal deviceP
     if (preparation_.preparing || preparation_.waiting.empty()) {
         return;
     }
-    // The thread before, if any, has seen the queue empty and is ending, or has ended.
-    if (preparer_.joinable()) {
-        preparer_.join();
+    if (!preparer_) {
+        preparer_.emplace("kutyapik-draw");
     }
-    preparation_.preparing = true;
-    preparer_ = std::thread([this] { prepareWaiting(); });
+    preparation_.preparing = preparer_->post([this](std::stop_token) { prepareWaiting(); });
+    if (!preparation_.preparing) {
+        // Without a thread, each picture is rendered as it is asked for, as one never prepared.
+        for (const Key& key : preparation_.waiting) {
+            preparation_.pictures.erase(key);
+        }
+        preparation_.waiting.clear();
+    }
 }
 
 void PictureCatalog::prepareWaiting() {
-#ifdef __linux__
-    pthread_setname_np(pthread_self(), "kutyapik-draw");
-#endif
     std::unique_lock lock(preparation_.mutex);
     while (!preparation_.waiting.empty()) {
         const Key key = std::move(preparation_.waiting.front());

@@ -14,12 +14,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "baked_pictures.h"
 #include "picture.h"
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -115,11 +115,12 @@ private:
         std::condition_variable made;
         std::map<Key, std::optional<QImage>> pictures;
         std::deque<Key> waiting;
-        bool preparing = false;  // the thread runs and will look at `waiting` again
+        bool preparing = false;  // a job of the preparer's will look at `waiting` again
     };
     void prepareWaiting();
     Preparation preparation_;
-    std::thread preparer_;
+    // Started by the first picture that has to be drawn: most are made by the build.
+    std::optional<Worker> preparer_;
     // Pictures read from files, converted once for as long as the scene holds them.
     std::vector<std::pair<std::weak_ptr<const PictureData>, QPixmap>> filePixmaps_;
 };

@@ -19,10 +19,8 @@ struct RecordWriter::Shared {
 
     mutable std::mutex mutex;
     std::condition_variable wake;
-    std::condition_variable finished;
     std::deque<Pending> queue;
     bool stopping = false;
-    bool done = false;
     std::optional<std::string> problem;
     bool gaveUp = false;
 
@@ -106,9 +104,6 @@ struct RecordWriter::Shared {
         }
         lock.unlock();
         store.reset();
-        lock.lock();
-        done = true;
-        finished.notify_all();
     }
 
     bool problemWasSaid() {
@@ -117,29 +112,37 @@ struct RecordWriter::Shared {
     }
 };
 
-RecordWriter::RecordWriter(QString path, ProblemReport& problems, Options options)
+RecordWriter::RecordWriter(QString path, ProblemReport& problems, Options options,
+                           Worker::ThreadStart startThread)
     : shared_(std::make_shared<Shared>(std::move(path), problems, options)),
-      utcNow_(std::move(options.utcNow)) {
-    thread_ = std::thread([shared = shared_] { shared->run(); });
+      utcNow_(std::move(options.utcNow)),
+      thread_("kutyapik-record", std::move(startThread)) {
+    // The job owns its share of the state: a thread stuck in the disk at the end is left behind.
+    if (thread_.post([shared = shared_](std::stop_token) { shared->run(); })) {
+        return;
+    }
+    shared_->say(StoreProblem{true, "the thread that writes it cannot be started (" +
+                                        thread_.startFailure().value_or("") + ")"});
+    const std::lock_guard lock(shared_->mutex);
+    shared_->queue.clear();
 }
 
 RecordWriter::~RecordWriter() {
-    std::unique_lock lock(shared_->mutex);
-    shared_->stopping = true;
-    shared_->wake.notify_all();
-    const bool done =
-        shared_->finished.wait_for(lock, finishWithin, [this] { return shared_->done; });
-    lock.unlock();
-    if (done) {
-        thread_.join();
-    } else {
-        thread_.detach();  // it holds its own share of the state
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->stopping = true;
     }
+    shared_->wake.notify_all();
+    // Not a stop request: the rows queued are still written, within the bound.
+    thread_.joinWithin(finishWithin);
 }
 
 void RecordWriter::add(const CharacterRow& row) {
     const std::int64_t now = utcNow_ ? utcNow_() : 0;
     const std::lock_guard lock(shared_->mutex);
+    if (shared_->gaveUp && !thread_.started()) {
+        return;  // nobody would ever write it
+    }
     if (shared_->queue.size() >= shared_->options.mostWaiting) {
         shared_->queue.pop_front();
     }

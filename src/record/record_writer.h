@@ -15,10 +15,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "problem_report.h"
 #include "record_of_play.h"
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -37,8 +37,11 @@ public:
     };
 
     // Starts the thread, which opens `path` (making its folder) at once. `problems` must outlive
-    // the writer.
-    RecordWriter(QString path, ProblemReport& problems, Options options);
+    // the writer. Without a thread the record is given up at once, as for a file that cannot be
+    // used: said once on `problems`, and the game plays on. `startThread` starts it (the worker's
+    // own way when empty; tests make it fail).
+    RecordWriter(QString path, ProblemReport& problems, Options options,
+                 Worker::ThreadStart startThread = {});
     // Lets the thread write what is queued, waiting at most `finishWithin` in all; a thread
     // stuck in the disk is left behind, so the program still ends in time.
     ~RecordWriter() override;
@@ -57,8 +60,8 @@ public:
 private:
     struct Shared;
     std::shared_ptr<Shared> shared_;
-    std::thread thread_;
     std::function<std::int64_t()> utcNow_;
+    Worker thread_;
 };
 
 }  // namespace kutyapik

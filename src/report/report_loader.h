@@ -22,7 +22,8 @@ public:
     ReportLoader(const ReportLoader&) = delete;
     ReportLoader& operator=(const ReportLoader&) = delete;
 
-    // Starts reading; the result of an earlier read still under way is dropped.
+    // Starts reading; the result of an earlier read still under way is dropped. Without a thread
+    // to read on, `done` gets a report that says so.
     void load(QString path, ReportSpan span, std::int64_t today,
               std::function<void(const ProgressReport&)> done);
 
@@ -32,6 +33,10 @@ private:
         QObject* receiver = nullptr;
         int latest = 0;
     };
+    // Hands `report` to `done` on the receiver's thread, unless the receiver is gone or a newer
+    // read began.
+    static void deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, ProgressReport report,
+                        const std::function<void(const ProgressReport&)>& done);
     std::shared_ptr<Mailbox> mailbox_;
 };
 

@@ -105,7 +105,7 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     : QWidget(parent, Qt::Window), recordPath_(std::move(recordPath)), today_(std::move(today)) {
     setWindowTitle(tr("Успехи"));
     setAttribute(Qt::WA_DeleteOnClose);
-    loader_ = new ReportLoader(*this);
+    loader_ = std::make_unique<ReportLoader>(*this);
 
     auto* layout = new QVBoxLayout(this);
     auto* spanRow = new QHBoxLayout;
@@ -177,9 +177,8 @@ void ReportWindow::showEvent(QShowEvent* event) {
     }
 }
 
-ReportWindow::~ReportWindow() {
-    delete loader_;
-}
+// Here, where ReportLoader is complete.
+ReportWindow::~ReportWindow() = default;
 
 ReportSpan ReportWindow::span() const {
     return static_cast<ReportSpan>(spans_->checkedId());

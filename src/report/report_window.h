@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "chart_bars.h"
 #include "progress_report.h"
@@ -62,7 +63,7 @@ private:
 
     QString recordPath_;
     std::function<std::int64_t()> today_;
-    ReportLoader* loader_ = nullptr;
+    std::unique_ptr<ReportLoader> loader_;
     QButtonGroup* spans_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;

@@ -4,8 +4,8 @@
 
 namespace kutyapik {
 
-SwitchableSound::SwitchableSound(SoundMaker makeSound, bool on)
-    : makeSound_(std::move(makeSound)), on_(false) {
+SwitchableSound::SwitchableSound(SoundMaker makeSound, bool on, Ending ending)
+    : makeSound_(std::move(makeSound)), on_(false), ending_(ending) {
     setOn(on);
 }
 
@@ -17,8 +17,21 @@ void SwitchableSound::setOn(bool on) {
     if (on_) {
         sound_ = makeSound_ ? makeSound_() : nullptr;
     } else {
-        sound_.reset();
+        endSound(std::move(sound_));
     }
+}
+
+void SwitchableSound::endSound(std::unique_ptr<SoundService> sound) {
+    if (!sound || ending_ == Ending::Here) {
+        return;
+    }
+    if (!ender_) {
+        ender_.emplace("kutyapik-sound-end");
+    }
+    // The job is the sound's one owner, so it ends on the worker. Without a thread for it, the
+    // job goes here, and the sound with it, as it would with Ending::Here.
+    ender_->post([sound = std::shared_ptr<SoundService>(std::move(sound))](
+                     std::stop_token) mutable { sound.reset(); });
 }
 
 void SwitchableSound::executeMediaCommand(std::string_view command) {

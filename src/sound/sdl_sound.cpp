@@ -4,12 +4,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
-#include <system_error>
 #include <utility>
-
-#ifdef __linux__
-#include <pthread.h>
-#endif
 
 #include <QFile>
 #include <QString>
@@ -25,11 +20,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether sound threads may load the sound stack yet: see SdlSound::holdSoundStack().
+// Whether sound threads may load the sound stack yet (see SdlSound::holdSoundStack()), and which
+// one has SDL's one mixer. A sound switched off may still be closing its device on a thread of its
+// own while the next one starts: the next one's thread waits here until it is done, or until its
+// own stop is requested.
 struct SoundStackGate {
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable_any changed;
     bool held = false;
+    bool mixerTaken = false;
+
+    // Takes the mixer once the stack is released and no other sound thread has it; false when
+    // `stop` came first.
+    bool takeMixer(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        if (!changed.wait(lock, stop, [this] { return !held && !mixerTaken; })) {
+            return false;
+        }
+        mixerTaken = true;
+        return true;
+    }
+    void giveBackMixer() {
+        {
+            const std::lock_guard lock(mutex);
+            mixerTaken = false;
+        }
+        changed.notify_all();
+    }
 };
 
 SoundStackGate& soundStackGate() {
@@ -233,21 +250,25 @@ private:
 };
 
 SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload,
-                   std::chrono::milliseconds closeAfterSilence)
-    : files_(std::move(files)), problems_(problems), closeAfterSilence_(closeAfterSilence) {
+                   std::chrono::milliseconds closeAfterSilence, Worker::ThreadStart startThread)
+    : files_(std::move(files)),
+      problems_(problems),
+      closeAfterSilence_(closeAfterSilence),
+      thread_("kutyapik-sound", std::move(startThread)) {
     for (std::string& path : preload) {
         pending_.push_back({RequestKind::Preload, std::move(path)});
     }
-    try {
-        thread_ = std::thread([this] { run(); });
-    } catch (const std::system_error& error) {
-        problems_.report(kSoundSubject, std::string("the sound thread cannot be started (") +
-                                            error.what() + "); the game goes on without sound");
-        const std::lock_guard lock(mutex_);
-        pending_.clear();
-        busy_ = false;
-        stopping_ = true;
+    // The thread waits for this job before it touches anything of this object's.
+    if (thread_.post([this](std::stop_token stop) { run(stop); })) {
+        return;
     }
+    problems_.report(kSoundSubject, "the sound thread cannot be started (" +
+                                        thread_.startFailure().value_or("") +
+                                        "); the game goes on without sound");
+    const std::lock_guard lock(mutex_);
+    pending_.clear();
+    busy_ = false;
+    stopping_ = true;
 }
 
 SdlSound::~SdlSound() {
@@ -256,15 +277,8 @@ SdlSound::~SdlSound() {
         stopping_ = true;
     }
     wake_.notify_all();
-    SoundStackGate& gate = soundStackGate();
-    {
-        const std::lock_guard lock(gate.mutex);
-        leaving_ = true;
-    }
-    gate.changed.notify_all();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    // Also wakes a thread still waiting for the sound stack. The worker's end joins the thread.
+    thread_.requestStop();
 }
 
 void SdlSound::holdSoundStack() {
@@ -280,13 +294,6 @@ void SdlSound::releaseSoundStack() {
         gate.held = false;
     }
     gate.changed.notify_all();
-}
-
-bool SdlSound::waitForTheSoundStack() {
-    SoundStackGate& gate = soundStackGate();
-    std::unique_lock lock(gate.mutex);
-    gate.changed.wait(lock, [this, &gate] { return !gate.held || leaving_; });
-    return !leaving_;
 }
 
 void SdlSound::executeMediaCommand(std::string_view command) {
@@ -334,12 +341,10 @@ void SdlSound::enqueue(RequestKind kind, std::string_view path) {
     releaseSoundStack();
 }
 
-void SdlSound::run() {
-#ifdef __linux__
-    pthread_setname_np(pthread_self(), "kutyapik-sound");
-#endif
+void SdlSound::run(std::stop_token stop) {
     const SdlMixerLibrary* sdl = nullptr;
-    if (waitForTheSoundStack()) {
+    const bool mixerTaken = soundStackGate().takeMixer(stop);
+    if (mixerTaken) {
         std::string whyNot;
         sdl = sdlMixerLibrary(whyNot);
         if (sdl == nullptr) {
@@ -359,6 +364,9 @@ void SdlSound::run() {
     if (sdl != nullptr) {
         // SDL frees what it keeps for a thread (its error text) only for threads it started.
         sdl->tlsCleanup();
+    }
+    if (mixerTaken) {
+        soundStackGate().giveBackMixer();
     }
 }
 

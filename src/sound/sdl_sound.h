@@ -18,12 +18,12 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "data_files.h"
 #include "problem_report.h"
 #include "services.h"
+#include "worker.h"
 
 namespace kutyapik {
 
@@ -38,12 +38,17 @@ public:
 
     // Opens the audio device and decodes the files named by `preload` (game paths) on the sound
     // thread, so the first save does not wait for a decoder. Returns at once. `problems` must
-    // outlive this object. Only one SdlSound may exist at a time: they share SDL's one mixer.
+    // outlive this object. SdlSounds share SDL's one mixer: the thread of one made while another
+    // still has it waits until that one is done with it.
     //
     // An open audio device mixes silence all the time; it is closed once nothing has played for
     // `closeAfterSilence`, and opened again for the next sound.
+    //
+    // Without a thread of its own (`startThread` starts it, the worker's own way when empty; tests
+    // make it fail) the game goes on silent, which is said once.
     SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload = {},
-             std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3));
+             std::chrono::milliseconds closeAfterSilence = std::chrono::seconds(3),
+             Worker::ThreadStart startThread = {});
     // Stops every sound and closes the audio device; requests not yet handled are dropped.
     ~SdlSound() override;
 
@@ -62,7 +67,7 @@ public:
     void executeMediaCommand(std::string_view command) override;
     void playWave(std::string_view path) override;
 
-    // What the sound thread has done so far.
+    // What the sound thread has done so far, as the tests see it.
     struct Activity {
         bool audioOpen = false;
         int decodes = 0;  // files decoded, whether they turned out good or not
@@ -73,12 +78,14 @@ public:
         std::filesystem::path lastStarted;
         int lastChannel = -1;  // the mixer channel it started on
     };
-    // Waits until every request made so far has been dealt with, and tells what was done (while
-    // the sound stack is held, that is after its release). For tests and diagnostics; the game
-    // never calls it.
-    Activity waitUntilIdle();
 
 private:
+    // The tests' way in to waitUntilIdle().
+    friend struct SdlSoundTestAccess;
+    // Waits until every request made so far has been dealt with, and tells what was done (while
+    // the sound stack is held, that is after its release). The game never waits for the sound.
+    Activity waitUntilIdle();
+
     enum class RequestKind { Preload, Wave, Media };
     struct Request {
         RequestKind kind;
@@ -87,11 +94,9 @@ private:
     class Mixer;  // the SDL side, touched only on the sound thread
 
     void enqueue(RequestKind kind, std::string_view path);
-    void run();
+    void run(std::stop_token stop);
     // Handles requests until the end.
     void serve(Mixer& mixer);
-    // Waits while the sound stack is held; false when this object is going away meanwhile.
-    bool waitForTheSoundStack();
 
     DataFiles files_;
     ProblemReport& problems_;
@@ -104,10 +109,9 @@ private:
     bool busy_ = true;       // the thread starts by opening the device
     bool stopping_ = false;  // also when the thread could not be started
     Activity activity_;
-    bool leaving_ = false;  // guarded by the sound stack's gate: wakes a thread waiting there
 
-    // Last: starts once everything above exists.
-    std::thread thread_;
+    // Last: starts once everything above exists, and is joined before any of it goes.
+    Worker thread_;
 };
 
 }  // namespace kutyapik

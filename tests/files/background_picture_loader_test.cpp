@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -9,11 +10,19 @@
 #include <string>
 #include <thread>
 
+#include "failing_thread_start.h"
 #include "gif_bomb.h"
 #include "temp_folder.h"
 #include "tiny_gif.h"
 
 namespace kutyapik {
+
+// The test seam of BackgroundPictureLoader: the game itself never waits for its thread.
+struct BackgroundPictureLoaderTestAccess {
+    // Has the worker look at everything asked so far at once, and waits until it has.
+    static void waitUntilIdle(BackgroundPictureLoader& loader) { loader.waitUntilIdle(); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,9 +48,9 @@ TEST_F(BackgroundPictures, thePictureComesFromTheWorkerAndTheSameOneAgain) {
     folder.write("samoletLL.gif", shippedPlane());
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
 
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> first = loader.load("samoletLL.gif");
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> second = loader.load("samoletLL.gif");
 
     ASSERT_TRUE(first);
@@ -66,7 +75,7 @@ std::optional<Picture> askUntilWidth(BackgroundPictureLoader& loader, int widthP
 TEST_F(BackgroundPictures, aFileReplacedWhileTheGameRunsShows) {
     folder.write("samoletLL.gif", shippedPlane());
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     const std::optional<Picture> before = loader.load("samoletLL.gif");
     ASSERT_TRUE(before);
     ASSERT_EQ(before->widthPx, 100);
@@ -81,7 +90,7 @@ TEST_F(BackgroundPictures, aFileReplacedWhileTheGameRunsShows) {
 
 TEST_F(BackgroundPictures, aFilePutInPlaceWhileTheGameRunsShows) {
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     ASSERT_FALSE(loader.load("samoletLL.gif"));
 
     folder.write("samoletLL.gif", shippedPlane());
@@ -96,11 +105,11 @@ TEST_F(BackgroundPictures, aBadFileIsSaidOnce) {
     folder.write("samoletLL.gif", "a plane, in words");
     BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"});
 
-    loader.waitUntilIdle();
+    BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     bool anyPicture = false;
     for (int tick = 0; tick < 3; ++tick) {
         anyPicture = anyPicture || loader.load("samoletLL.gif").has_value();
-        loader.waitUntilIdle();
+        BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
     }
 
     EXPECT_FALSE(anyPicture);
@@ -108,6 +117,25 @@ TEST_F(BackgroundPictures, aBadFileIsSaidOnce) {
               "kutyapik: samoletLL.gif: " + (folder.path() / "samoletLL.gif").string() +
                   " is not a GIF or JPEG picture; keeping the current picture "
                   "until the file changes\n");
+}
+
+// A process out of threads: the plane flies without its file's picture, said once, and nothing
+// waits for the thread that is not there.
+TEST_F(BackgroundPictures, withoutAThreadNoFileIsReadAndThatIsSaidOnce) {
+    folder.write("samoletLL.gif", shippedPlane());
+    BackgroundPictureLoader loader(currentFolderOnly, problems, {"samoletLL.gif"}, {},
+                                   testing::failingThreadStart());
+
+    bool anyPicture = false;
+    for (int tick = 0; tick < 3; ++tick) {
+        anyPicture = anyPicture || loader.load("samoletLL.gif").has_value();
+        BackgroundPictureLoaderTestAccess::waitUntilIdle(loader);
+    }
+
+    EXPECT_FALSE(anyPicture);
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(testing::kNoThreadForTheTest), std::string::npos) << said;
 }
 
 // Guards against a window, or an end of the program, that waits for a decode: with a time bound

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "failing_thread_start.h"
 #include "kept_rows.h"
 #include "problem_report.h"
 #include "record_store.h"
@@ -267,6 +268,32 @@ TEST(RecordWriter, aFileThatIsNoDatabaseIsSaidOnceAndRowsAreStillTaken) {
     const std::string text = said.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find("not a database; playing on without a record"), std::string::npos) << text;
+}
+
+// A process out of threads costs the record, said once; the game hands rows over as ever.
+TEST(RecordWriter, withoutAThreadTheRecordIsGivenUpSaidOnceAndRowsAreLetGo) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "kutyapik.sqlite";
+    std::ostringstream said;
+    ProblemReport problems(said);
+    {
+        RecordWriter writer(qPath(file), problems,
+                            {.utcNow = [] { return kNoon; },
+                             .committed = {},
+                             .retryAfter = std::chrono::milliseconds(5000),
+                             .mostWaiting = 1000},
+                            testing::failingThreadStart());
+        for (int n = 0; n < 20; ++n) {
+            writer.add(sampleRow());
+        }
+        EXPECT_TRUE(writer.givenUp());
+        EXPECT_TRUE(writer.problem());
+    }
+    const std::string text = said.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find(testing::kNoThreadForTheTest), std::string::npos) << text;
+    EXPECT_NE(text.find("playing on without a record"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,72 @@ TEST(SwitchableSound, startedOnItMakesTheSoundAtOnceAndSwitchingOnTwiceMakesNoSe
     sound.setOn(true);
     EXPECT_EQ(device.made, 2);
     EXPECT_EQ(device.alive, 1);
+}
+
+// An audio device that answers only when told: the sound's end waits for it, as SdlSound's does
+// for a device that is a pipe nobody reads.
+struct StuckDevice {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool answers = false;
+    int made = 0;
+    int ended = 0;
+
+    void answer() {
+        {
+            const std::lock_guard lock(mutex);
+            answers = true;
+        }
+        changed.notify_all();
+    }
+    bool endedWithin(int sounds, std::chrono::seconds limit) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, limit, [this, sounds] { return ended == sounds; });
+    }
+};
+
+class StuckSound final : public SoundService {
+public:
+    explicit StuckSound(std::shared_ptr<StuckDevice> device) : device_(std::move(device)) {
+        const std::lock_guard lock(device_->mutex);
+        ++device_->made;
+    }
+    ~StuckSound() override {
+        std::unique_lock lock(device_->mutex);
+        device_->changed.wait(lock, [this] { return device_->answers; });
+        ++device_->ended;
+        device_->changed.notify_all();
+    }
+    StuckSound(const StuckSound&) = delete;
+    StuckSound& operator=(const StuckSound&) = delete;
+    void executeMediaCommand(std::string_view) override {}
+    void playWave(std::string_view) override {}
+
+private:
+    std::shared_ptr<StuckDevice> device_;
+};
+
+// Guards against M waiting on the window's thread for an audio device that never answers: the
+// window would hang, and the program's bounded end would never come.
+TEST(SwitchableSound, endingAwayItSwitchesOffAndOnAtOnceWhileTheSoundsEndIsStuck) {
+    constexpr auto kGenerous = std::chrono::seconds(10);
+    auto device = std::make_shared<StuckDevice>();
+    SwitchableSound sound([device] { return std::make_unique<StuckSound>(device); }, true,
+                          SwitchableSound::Ending::Away);
+
+    auto offAndOn = std::async(std::launch::async, [&sound] {
+        sound.setOn(false);
+        sound.setOn(true);
+    });
+    const bool returned = offAndOn.wait_for(kGenerous) == std::future_status::ready;
+    const bool endedBeforeTheDeviceAnswered = device->endedWithin(1, std::chrono::seconds(0));
+    device->answer();  // lets a stuck switch and the sound's end go on either way
+
+    EXPECT_TRUE(returned) << "switching waited for the sound's end";
+    EXPECT_FALSE(endedBeforeTheDeviceAnswered);
+    offAndOn.get();
+    EXPECT_TRUE(device->endedWithin(1, kGenerous)) << "the sound switched off never ended";
+    EXPECT_EQ(device->made, 2);
 }
 
 }  // namespace

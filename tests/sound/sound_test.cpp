@@ -14,9 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "failing_thread_start.h"
 #include "temp_folder.h"
 
 namespace kutyapik {
+
+// The test seam of SdlSound: the game itself never waits for its thread.
+struct SdlSoundTestAccess {
+    // Waits until the sound thread has dealt with every request made so far.
+    static SdlSound::Activity waitUntilIdle(SdlSound& sound) { return sound.waitUntilIdle(); }
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,13 +104,13 @@ protected:
 TEST_F(Sound, theDeviceClosesAfterASilenceAndOpensAgainForTheNextSound) {
     SdlSound sound(shippedFiles, problems, gameSounds(), std::chrono::milliseconds(20));
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity first = sound.waitUntilIdle();
+    const SdlSound::Activity first = SdlSoundTestAccess::waitUntilIdle(sound);
     ASSERT_EQ(first.wavesStarted, 1);
 
     // The wave lasts about a second; give it time to end and the device time to close.
     std::this_thread::sleep_for(std::chrono::milliseconds(1600));
     sound.playWave("sound\\Lose.wav");
-    const SdlSound::Activity second = sound.waitUntilIdle();
+    const SdlSound::Activity second = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(second.wavesStarted, 2);
     EXPECT_EQ(second.deviceOpens, first.deviceOpens + 1);
@@ -111,15 +119,15 @@ TEST_F(Sound, theDeviceClosesAfterASilenceAndOpensAgainForTheNextSound) {
 
 TEST_F(Sound, everyShippedSoundDecodesAndPlays) {
     SdlSound sound(shippedFiles, problems, gameSounds());
-    const SdlSound::Activity preloaded = sound.waitUntilIdle();
+    const SdlSound::Activity preloaded = SdlSoundTestAccess::waitUntilIdle(sound);
 
     sound.playWave("sound\\win.wav");
     // Without the wait the second wave may replace the first before it ever starts.
-    sound.waitUntilIdle();
+    SdlSoundTestAccess::waitUntilIdle(sound);
     sound.playWave("sound\\Lose.wav");
-    const SdlSound::Activity afterWaves = sound.waitUntilIdle();
+    const SdlSound::Activity afterWaves = SdlSoundTestAccess::waitUntilIdle(sound);
     sound.executeMediaCommand("play \"sound\\spas.mp3\"");
-    const SdlSound::Activity afterMedia = sound.waitUntilIdle();
+    const SdlSound::Activity afterMedia = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_TRUE(preloaded.audioOpen);
     EXPECT_EQ(preloaded.decodes, 3);
@@ -142,7 +150,7 @@ TEST_F(Sound, theMediaCommandPlaysAFileAndIgnoresAnythingElseSayingSoOnce) {
     sound.executeMediaCommand("stop \"sound\\spas.mp3\"");
     sound.executeMediaCommand("stop \"sound\\spas.mp3\"");
     sound.executeMediaCommand("play \"sound\\spas.mp3\" wait");
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(activity.mediaSoundsStarted, 2);
     EXPECT_EQ(activity.wavesStarted, 0);
@@ -161,12 +169,12 @@ TEST_F(Sound, aSoundIsDecodedAgainOnlyWhenItsFileChanged) {
     SdlSound sound(currentFolderOnly, problems);
 
     sound.playWave("sound\\win.wav");
-    sound.waitUntilIdle();
+    SdlSoundTestAccess::waitUntilIdle(sound);
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity unchanged = sound.waitUntilIdle();
+    const SdlSound::Activity unchanged = SdlSoundTestAccess::waitUntilIdle(sound);
     put("sound/win.wav");
     sound.playWave("sound\\win.wav");
-    const SdlSound::Activity changed = sound.waitUntilIdle();
+    const SdlSound::Activity changed = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(unchanged.decodes, 1);
     EXPECT_EQ(unchanged.wavesStarted, 2);
@@ -283,7 +291,7 @@ TEST_F(Sound, aBadSoundFileGivesTheBuiltInSoundIsSaidOnceAndPlaysItselfOnceRepai
             } else {
                 sound.playWave(c.gamePath);
             }
-            return sound.waitUntilIdle();
+            return SdlSoundTestAccess::waitUntilIdle(sound);
         };
 
         fs::remove_all(file);
@@ -323,7 +331,7 @@ TEST_F(Sound, aMissingFileWithoutABuiltInSoundStaysSilentAndIsSaidOnce) {
 
     sound.executeMediaCommand("play \"sound\\tada.wav\"");
     sound.executeMediaCommand("play \"sound\\tada.wav\"");
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_EQ(activity.mediaSoundsStarted, 0);
     EXPECT_EQ(linesOf(errors.str()),
@@ -340,7 +348,7 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
         sound.playWave("sound\\win.wav");
         sound.playWave("sound\\Lose.wav");
     }
-    const SdlSound::Activity activity = sound.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_FALSE(activity.audioOpen);
     EXPECT_EQ(activity.decodes, 0);
@@ -348,6 +356,24 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
     const std::vector<std::string> lines = linesOf(errors.str());
     ASSERT_EQ(lines.size(), 1u) << errors.str();
     EXPECT_EQ(lines[0].rfind("kutyapik: sound: no audio device (", 0), 0u) << lines[0];
+}
+
+// A process out of threads: the game goes on silent, and the sound says so once.
+TEST_F(Sound, withoutAThreadNothingPlaysAndThatIsSaidOnce) {
+    SdlSound sound(shippedFiles, problems, gameSounds(), std::chrono::seconds(3),
+                   testing::failingThreadStart());
+
+    sound.executeMediaCommand("play \"sound\\spas.mp3\"");
+    sound.playWave("sound\\win.wav");
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
+
+    EXPECT_FALSE(activity.audioOpen);
+    EXPECT_EQ(activity.wavesStarted + activity.mediaSoundsStarted, 0);
+    const std::vector<std::string> lines = linesOf(errors.str());
+    ASSERT_EQ(lines.size(), 1u) << errors.str();
+    EXPECT_EQ(lines[0].rfind("kutyapik: sound: the sound thread cannot be started (", 0), 0u)
+        << lines[0];
+    EXPECT_NE(lines[0].find("the game goes on without sound"), std::string::npos) << lines[0];
 }
 
 // The program holds the sound stack back until the first mode starts. Guards against
@@ -370,7 +396,8 @@ protected:
 
 TEST_F(HeldSoundStack, thePreloadsWaitForTheRelease) {
     SdlSound sound(shippedFiles, problems, gameSounds());
-    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+    auto idle = std::async(std::launch::async,
+                           [&sound] { return SdlSoundTestAccess::waitUntilIdle(sound); });
 
     ASSERT_FALSE(idleWithin(idle, std::chrono::milliseconds(300)))
         << "the preloads were served while the stack was held";
@@ -386,7 +413,8 @@ TEST_F(HeldSoundStack, thePreloadsWaitForTheRelease) {
 TEST_F(HeldSoundStack, aSoundAskedForReleasesIt) {
     SdlSound sound(shippedFiles, problems, gameSounds());
     sound.playWave("sound\\win.wav");
-    auto idle = std::async(std::launch::async, [&sound] { return sound.waitUntilIdle(); });
+    auto idle = std::async(std::launch::async,
+                           [&sound] { return SdlSoundTestAccess::waitUntilIdle(sound); });
 
     const std::optional<SdlSound::Activity> played = idleWithin(idle, std::chrono::seconds(10));
     SdlSound::releaseSoundStack();  // lets one that waits end after all
@@ -420,9 +448,26 @@ TEST_F(Sound, endingWithSoundsStillWaitingLeavesTheDeviceFreeForTheNext) {
     SdlSound next(shippedFiles, problems);
     next.playWave("sound\\win.wav");
 
-    const SdlSound::Activity activity = next.waitUntilIdle();
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(next);
 
     EXPECT_TRUE(activity.audioOpen);
+    EXPECT_EQ(activity.wavesStarted, 1);
+    EXPECT_EQ(errors.str(), "");
+}
+
+// Guards against two sounds on SDL's one mixer at once: a sound switched off ends on a thread of
+// its own while the next one is made, and the next must find the device its own when that is done.
+TEST_F(Sound, aSoundMadeWhileTheOneBeforeStillEndsPlaysOnceItHasEnded) {
+    auto first = std::make_unique<SdlSound>(shippedFiles, problems, gameSounds());
+    first->playWave("sound\\Lose.wav");
+    SdlSound next(shippedFiles, problems);
+    next.playWave("sound\\win.wav");
+    first.reset();
+
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(next);
+
+    EXPECT_TRUE(activity.audioOpen);
+    EXPECT_EQ(activity.deviceOpens, 1);
     EXPECT_EQ(activity.wavesStarted, 1);
     EXPECT_EQ(errors.str(), "");
 }

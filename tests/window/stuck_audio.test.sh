@@ -2,7 +2,7 @@
 # An audio device that never answers does not hold the game when the player leaves: the device is
 # a pipe nobody reads, so opening it blocks the sound thread for good; the close box and a
 # termination signal still end the program at once, with a line that says why the end was cut
-# short and the exit code of a normal end.
+# short and the exit code of a normal end, and so does the close box after M turned the sound off.
 source "$(dirname "$0")/lib.sh"
 
 device="$KUTYAPIK_WORK/device.fifo"
@@ -43,5 +43,14 @@ width=$(xdotool getwindowgeometry --shell "$game" | awk -F= '/^WIDTH=/{print $2}
 # The painted close button, 4 pixels in from the window's right edge.
 xdotool mousemove $((left + width - 12)) $((top + 12)) click 1
 ends_within 5 "$GAME_PID" "the close box"
+
+# M switches the sound off on the window's thread while the sound's end still waits for the
+# device: the window goes on (the close box is heard), and the end is bounded all the same.
+stuck_game
+xdotool key m
+read -r left top < <(window_origin "$game")
+width=$(xdotool getwindowgeometry --shell "$game" | awk -F= '/^WIDTH=/{print $2}')
+xdotool mousemove $((left + width - 12)) $((top + 12)) click 1
+ends_within 5 "$GAME_PID" "the close box after M"
 
 echo "stuck audio: passed"
