@@ -6,16 +6,11 @@ namespace kutyapik {
 
 ReadAheadHistory::ReadAheadHistory(std::function<HistorySnapshot()> read)
     : read_(std::move(read)), latest_(std::make_shared<const HistorySnapshot>()) {
-    thread_ = std::thread([this] { run(); });
-}
-
-ReadAheadHistory::~ReadAheadHistory() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+    if (!worker_.post([this](std::stop_token stop) { run(stop); })) {
+        auto unread = std::make_shared<HistorySnapshot>();
+        unread->problem = "the history cannot be read: " + worker_.startFailure().value_or("");
+        latest_ = std::move(unread);
     }
-    asked_.notify_one();
-    thread_.join();
 }
 
 std::shared_ptr<const HistorySnapshot> ReadAheadHistory::latest() const {
@@ -31,14 +26,13 @@ void ReadAheadHistory::refresh() {
     asked_.notify_one();
 }
 
-void ReadAheadHistory::run() {
+void ReadAheadHistory::run(const std::stop_token& stop) {
     std::uint64_t reads = 0;
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            asked_.wait(lock, [this] { return wanted_ || stopping_; });
-            if (stopping_) {
-                return;
+            if (!asked_.wait(lock, stop, [this] { return wanted_; })) {
+                return;  // the history is going
             }
             wanted_ = false;
         }
