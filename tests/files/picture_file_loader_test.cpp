@@ -14,6 +14,7 @@
 
 #include "picture_data.h"
 #include "temp_folder.h"
+#include "text_lines.h"
 #include "tiny_gif.h"
 
 namespace kutyapik {
@@ -21,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::InFolder;
+using testing::linesOf;
 using testing::TempFolder;
 
 std::string bytesOf(const fs::path& file) {
@@ -54,15 +56,6 @@ std::string jpegOf(QSize size) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG");
     return bytes.toStdString();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // The plane's file in an empty current folder, with its problems written to `errors`.

@@ -16,6 +16,7 @@
 
 #include "failing_thread_start.h"
 #include "temp_folder.h"
+#include "text_lines.h"
 
 namespace kutyapik {
 
@@ -29,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::InFolder;
+using testing::linesOf;
 using testing::TempFolder;
 
 // The sounds the game ships, as the build finds them in the source tree.
@@ -38,15 +40,6 @@ fs::path shippedData() {
 
 std::vector<std::string> gameSounds() {
     return {"sound\\spas.mp3", "sound\\win.wav", "sound\\Lose.wav"};
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // SDL picks its audio driver from the environment when the audio subsystem starts.
