@@ -244,6 +244,14 @@ TEST(RecordWriter, everyRowHandedOverIsCommittedInOrder) {
         49);
 }
 
+// A writer whose clock stands at noon, that tries a failed file again only after five seconds.
+RecordWriter::Options noonWriter() {
+    return {.utcNow = [] { return kNoon; },
+            .committed = {},
+            .retryAfter = std::chrono::milliseconds(5000),
+            .mostWaiting = 1000};
+}
+
 // A file that is no database costs the record, said once; the writer takes rows all the same.
 TEST(RecordWriter, aFileThatIsNoDatabaseIsSaidOnceAndRowsAreStillTaken) {
     TempFolder folder;
@@ -251,11 +259,7 @@ TEST(RecordWriter, aFileThatIsNoDatabaseIsSaidOnceAndRowsAreStillTaken) {
     std::ostringstream said;
     ProblemReport problems(said);
     {
-        RecordWriter writer(qPath(file), problems,
-                            {.utcNow = [] { return kNoon; },
-                             .committed = {},
-                             .retryAfter = std::chrono::milliseconds(5000),
-                             .mostWaiting = 1000});
+        RecordWriter writer(qPath(file), problems, noonWriter());
         for (int n = 0; n < 20; ++n) {
             writer.add(sampleRow());
         }
@@ -277,12 +281,7 @@ TEST(RecordWriter, withoutAThreadTheRecordIsGivenUpSaidOnceAndRowsAreLetGo) {
     std::ostringstream said;
     ProblemReport problems(said);
     {
-        RecordWriter writer(qPath(file), problems,
-                            {.utcNow = [] { return kNoon; },
-                             .committed = {},
-                             .retryAfter = std::chrono::milliseconds(5000),
-                             .mostWaiting = 1000},
-                            testing::failingThreadStart());
+        RecordWriter writer(qPath(file), problems, noonWriter(), testing::failingThreadStart());
         for (int n = 0; n < 20; ++n) {
             writer.add(sampleRow());
         }
