@@ -15,6 +15,8 @@ struct ProgressReport : ProgressTallies {
     // Why there is nothing to show: the record cannot be read. Empty when it was read.
     QString problem;
     bool nothingEverPlayed = false;  // not a single save or loss on record, in any span
+    // Days of play the record dates after today, left out of every span.
+    std::int64_t daysAfterToday = 0;
     bool empty() const { return problem.isEmpty() && days.empty(); }
 };
 

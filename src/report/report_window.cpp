@@ -19,6 +19,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "chart_bars.h"
 #include "counts.h"
@@ -226,6 +227,10 @@ QString ReportWindow::missedText(const SumTally& sum) {
 }
 
 void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
+    if (report.daysAfterToday > 0) {
+        problems_.report("report", "left out: " + std::to_string(report.daysAfterToday) +
+                                       " day(s) of play dated after today (a clock set ahead?)");
+    }
     if (!report.problem.isEmpty()) {
         message_->setText(
             tr("Успехи сейчас не показать: запись игры не читается (%1).").arg(report.problem));

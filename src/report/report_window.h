@@ -9,9 +9,11 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "chart_bars.h"
+#include "problem_report.h"
 #include "progress_report.h"
 
 class QBarSeries;
@@ -73,6 +75,8 @@ private:
     QLabel* neverMissed_ = nullptr;
     QLabel* operands_ = nullptr;
     bool placed_ = false;
+    // Said once a window, not again for every span looked at.
+    ProblemReport problems_{std::cerr};
 };
 
 }  // namespace kutyapik

@@ -84,5 +84,24 @@ TEST_F(ProgressReportTest, anEmptyRecordIsEmptyAndABrokenOneSaysWhy) {
         << broken.problem.toStdString();
 }
 
+// A clock once set ahead, or a hostile file, dates play after today: it belongs to no span, and
+// the report counts the days it leaves out.
+TEST_F(ProgressReportTest, daysAfterTodayAreLeftOutOfEverySpanAndCounted) {
+    record_.keep({{kAdd, 7, 6, 13, Outcome::Saved, std::nullopt, 2, 0},
+                  {kAdd, 7, 6, 13, Outcome::Missed, 12, 5, -3},
+                  {kAdd, 8, 6, 14, Outcome::Missed, 12, 1, -400}});
+    for (const ReportSpan span : {ReportSpan::Today, ReportSpan::SevenDays, ReportSpan::ThirtyDays,
+                                  ReportSpan::Everything}) {
+        const ProgressReport report = record_.read(span);
+        const DayTally total = totalOf(report.days);
+        EXPECT_EQ(total.saved, 2) << static_cast<int>(span);
+        EXPECT_EQ(total.lost, 0) << static_cast<int>(span);
+        EXPECT_TRUE(report.mostMissed.empty()) << static_cast<int>(span);
+        ASSERT_EQ(report.neverMissed.size(), 1u) << static_cast<int>(span);
+        EXPECT_EQ(report.neverMissed[0].played, 2) << static_cast<int>(span);
+        EXPECT_EQ(report.daysAfterToday, 2) << static_cast<int>(span);
+    }
+}
+
 }  // namespace
 }  // namespace kutyapik

@@ -106,4 +106,31 @@ xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
 wait_until 10 bash -c "! kill -0 $GAME_PID" || fail "--report did not end with its window"
 wait "$GAME_PID" || fail "--report ended with status $?: $(cat "$GAME_ERR")"
 echo "--report: the report alone, ended with its window ($shot)"
+# --- a day of play a billion days after today: left out, said once, the report at once ------------
+folder=$(make_scratch)
+record=$(record_of "$folder")
+mkdir -p "$(dirname "$record")"
+"$repo/tools/make-record-fixture" "$record" 30 60 >/dev/null
+far=$(($(date +%s) / 86400 + 1000000000))
+sqlite3 "$record" "INSERT INTO day_tallies VALUES ($far, 7, 3);
+                   INSERT INTO sum_tallies VALUES (0, 7, 6, 13, $far, 10, 3);"
+start_with "$folder" --report
+wait_until 10 window_named "Успехи" "$GAME_PID" || fail "a far day: no report within 10 s"
+# The window shows before the record is read; a chart of a bar a day up to that day kept the
+# window's thread busy for good, its memory growing (27 MB a second in the sanitized build).
+sleep 3
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$GAME_PID/stat"; }
+before=$(cpu_ticks)
+sleep 2
+busy=$(($(cpu_ticks) - before))
+((busy < $(getconf CLK_TCK))) || fail "a far day: the report kept working, $busy ticks in 2 s"
+rss_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$GAME_PID/status")
+((rss_kb < 400000)) || fail "a far day: the report holds $((rss_kb / 1024)) MB"
+shot=$(screenshot record-report-far-day)
+[[ $(grep -c . "$GAME_ERR") == 1 ]] &&
+    grep -qF "kutyapik: report: left out: 1 day(s) of play dated after today" "$GAME_ERR" ||
+    fail "a far day: said: $(cat "$GAME_ERR")"
+xdotool windowactivate --sync "$(window_named "Успехи" "$GAME_PID")" key --clearmodifiers alt+F4
+wait_until 10 bash -c "! kill -0 $GAME_PID" || fail "a far day: --report did not end"
+echo "a far day: left out and said once, the report in $((rss_kb / 1024)) MB ($shot)"
 echo "record and report: passed"
