@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <chrono>
@@ -37,6 +36,7 @@
 #include "record_store.h"
 #include "record_writer.h"
 #include "report_module.h"
+#include "report_window_reference.h"
 #include "sdl_sound.h"
 #include "seeded_random.h"
 #include "sound_setting.h"
@@ -95,43 +95,6 @@ std::int64_t utcNow() {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// The progress report's window, one at a time: asked for again, the open one comes forward. Its
-// module is loaded the first time; one that cannot be is said on standard error.
-class ReportWindowReference {
-public:
-    // `icon` is read as the window opens: it may still be empty now.
-    ReportWindowReference(const QIcon& icon, ProblemReport& problems)
-        : icon_(icon), problems_(problems) {}
-    ~ReportWindowReference() { delete window_; }
-    ReportWindowReference(const ReportWindowReference&) = delete;
-    ReportWindowReference& operator=(const ReportWindowReference&) = delete;
-
-    // False when there is no report to show.
-    bool show() {
-        if (window_) {
-            window_->raise();
-            window_->activateWindow();
-            return true;
-        }
-        std::string whyNot;
-        const ReportEntry makeWindow =
-            loadReportEntry(reportModuleFolders(programFolder()), whyNot);
-        if (makeWindow == nullptr) {
-            problems_.report("report", "the report window cannot be loaded: " + whyNot);
-            return false;
-        }
-        window_ = makeWindow(recordFile(), today);
-        window_->setWindowIcon(icon_);
-        window_->show();
-        return true;
-    }
-
-private:
-    const QIcon& icon_;
-    ProblemReport& problems_;
-    QPointer<QWidget> window_;  // deletes itself when closed
-};
-
 // Makes the drawings that the game needs first ready while this thread builds the game (the
 // build's own at a pixel ratio of 1, else rendered on a second core): the pointers, which the view
 // makes first, then the icon's, which the window gets.
@@ -187,7 +150,7 @@ struct GameWithServices {
           sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
           pictureFiles(files, problems, {"samoletLL.gif"}),
           aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale)),
-          report(icon, problems),
+          report(reportModuleFolders(programFolder()), recordFile(), today, icon, problems),
           game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar,
                                    program, random, windowHost, aboutWindow, identity}) {}
 
@@ -308,7 +271,8 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
     PictureCatalog pictures;
     const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
-    ReportWindowReference report(icon, problems);
+    ReportWindowReference report(reportModuleFolders(programFolder()), recordFile(), today, icon,
+                                 problems);
     if (!report.show()) {
         return 1;
     }

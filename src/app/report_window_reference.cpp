@@ -1,0 +1,41 @@
+#include "report_window_reference.h"
+
+#include <string>
+#include <utility>
+
+#include "report_module.h"
+
+namespace kutyapik {
+
+ReportWindowReference::ReportWindowReference(std::vector<std::filesystem::path> moduleFolders,
+                                             QString recordPath, std::int64_t (*today)(),
+                                             const QIcon& icon, ProblemReport& problems)
+    : moduleFolders_(std::move(moduleFolders)),
+      recordPath_(std::move(recordPath)),
+      today_(today),
+      icon_(icon),
+      problems_(problems) {}
+
+ReportWindowReference::~ReportWindowReference() {
+    delete window_;
+}
+
+bool ReportWindowReference::show() {
+    if (window_) {
+        window_->raise();
+        window_->activateWindow();
+        return true;
+    }
+    std::string whyNot;
+    const ReportEntry makeWindow = loadReportEntry(moduleFolders_, whyNot);
+    if (makeWindow == nullptr) {
+        problems_.report("report", "the report window cannot be loaded: " + whyNot);
+        return false;
+    }
+    window_ = makeWindow(recordPath_, today_);
+    window_->setWindowIcon(icon_);
+    window_->show();
+    return true;
+}
+
+}  // namespace kutyapik

@@ -1,0 +1,41 @@
+#pragma once
+
+// The progress report's window, one at a time: asked for again, the open one comes forward. Its
+// module is loaded the first time the report is asked for; one that cannot be is said on standard
+// error.
+
+#include <QIcon>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "problem_report.h"
+
+namespace kutyapik {
+
+class ReportWindowReference {
+public:
+    // The module is looked for in `moduleFolders`; the window reads the record at `recordPath`
+    // with `today`'s calendar day. `icon` is read as the window opens: it may still be empty now.
+    ReportWindowReference(std::vector<std::filesystem::path> moduleFolders, QString recordPath,
+                          std::int64_t (*today)(), const QIcon& icon, ProblemReport& problems);
+    ~ReportWindowReference();
+    ReportWindowReference(const ReportWindowReference&) = delete;
+    ReportWindowReference& operator=(const ReportWindowReference&) = delete;
+
+    // False when there is no report to show.
+    bool show();
+
+private:
+    std::vector<std::filesystem::path> moduleFolders_;
+    QString recordPath_;
+    std::int64_t (*today_)();
+    const QIcon& icon_;
+    ProblemReport& problems_;
+    QPointer<QWidget> window_;  // deletes itself when closed
+};
+
+}  // namespace kutyapik
