@@ -20,6 +20,8 @@ start_with() {
         exec env XDG_RUNTIME_DIR="$folder/runtime" XDG_DATA_HOME="$folder/data" ./kutyapik "$@") \
         >"$folder/stdout" 2>"$GAME_ERR" &
     GAME_PID=$!
+    # Ended with the X server, should the script fail while the copy runs.
+    echo "$GAME_PID" >>"$KUTYAPIK_WORK/started-pids"
 }
 
 # Visible windows of PID.

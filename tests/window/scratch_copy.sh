@@ -40,6 +40,8 @@ start_scratch() {
     (cd "$folder" && exec env XDG_RUNTIME_DIR="$folder/runtime" "$@" ./kutyapik) \
         >"$folder/stdout" 2>"$GAME_ERR" &
     GAME_PID=$!
+    # Ended with the X server, should the script fail while the copy runs.
+    echo "$GAME_PID" >>"$KUTYAPIK_WORK/started-pids"
 }
 
 # A picture of the window WINDOW as NAME.png in the shots folder; prints its path.
