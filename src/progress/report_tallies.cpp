@@ -39,10 +39,11 @@ bool endedOnItsSum(const CharacterRow& row) {
     return row.seen && endedInPlay(row) && row.answer == sum;
 }
 
-TallyBook::TallyBook(ReportSpan span, std::int64_t today) : firstDay_(firstDayOf(span, today)) {}
+TallyBook::TallyBook(ReportSpan span, std::int64_t today)
+    : firstDay_(firstDayOf(span, today)), today_(today) {}
 
 void TallyBook::add(const CharacterRow& row, std::int64_t day) {
-    if (day < firstDay_ || !endedInPlay(row)) {
+    if (!inSpan(day) || !endedInPlay(row)) {
         return;
     }
     const bool saved = row.outcome == Outcome::Saved;
@@ -60,7 +61,7 @@ void TallyBook::add(const CharacterRow& row, std::int64_t day) {
 }
 
 void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost) {
-    if (day < firstDay_) {
+    if (!inSpan(day)) {
         return;
     }
     DayTally& tally = days_[day];

@@ -75,8 +75,9 @@ bool endedOnItsSum(const CharacterRow& row);
 bool endedInPlay(const CharacterRow& row);
 
 // Adds up what happened over one span of days. Rows and per-day counts are taken when their day
-// falls in the span (from its first day on, as the game's counters do); the sums' counts are
-// taken as the span's own, already added up over its days.
+// falls in the span (from its first day to today: a day dated later, by a clock once set ahead,
+// belongs to no span); the sums' counts are taken as the span's own, already added up over its
+// days.
 class TallyBook {
 public:
     TallyBook(ReportSpan span, std::int64_t today);
@@ -99,8 +100,10 @@ private:
         std::int64_t missed = 0;
     };
     std::vector<SumTally> sumTallies() const;
+    bool inSpan(std::int64_t day) const { return day >= firstDay_ && day <= today_; }
 
     std::int64_t firstDay_;
+    std::int64_t today_;
     std::map<std::int64_t, DayTally> days_;
     std::map<SumKey, Counts> sums_;
     std::map<std::pair<SumKey, int>, std::int64_t> answers_;

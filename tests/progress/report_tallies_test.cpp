@@ -50,7 +50,8 @@ namespace {
 constexpr std::int64_t kToday = 20'616;
 constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 
-TEST(TallyBook, rowsBeforeTheSpanCountNowhereAndRowsAfterTodayCountAsTheGameCountedThem) {
+// A day after today (a clock once set ahead) belongs to no span, as the record's tallies read it.
+TEST(TallyBook, rowsBeforeTheSpanOrAfterTodayCountNowhere) {
     TallyBook book(ReportSpan::SevenDays, kToday);
     CharacterRow row;
     row.number = 1;
@@ -58,8 +59,10 @@ TEST(TallyBook, rowsBeforeTheSpanCountNowhereAndRowsAfterTodayCountAsTheGameCoun
     row.answer = 2;
     book.add(row, kToday - 7);
     book.add(row, kToday + 2);
+    book.add(row, kToday);
+    book.addDay(kToday + 1'000'000'000, 5, 5);
     const ProgressTallies tallies = book.tallies();
-    EXPECT_EQ(tallies.days, (std::vector<DayTally>{{kToday + 2, 1, 0}}));
+    EXPECT_EQ(tallies.days, (std::vector<DayTally>{{kToday, 1, 0}}));
     EXPECT_EQ(tallies.neverMissed, (std::vector{sum(kAdd, 1, 1, 2, 1, 0)}));
 }
 
