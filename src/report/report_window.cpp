@@ -210,11 +210,11 @@ QString ReportWindow::timesText(std::int64_t times) {
     // (translations/plurals/kutyapik_ru.ts), as Qt counts: in int. A larger count is asked with a
     // stand-in that ends in the same two digits, all that the plural rules of the game's languages
     // look at, and the stand-in's digits are then replaced by the count's.
-    constexpr std::int64_t kLargestAsked = std::numeric_limits<int>::max();
-    if (times >= 0 && times <= kLargestAsked) {
+    // Counts are never negative (counts.h).
+    if (times <= std::numeric_limits<int>::max()) {
         return tr("%n раз", nullptr, static_cast<int>(times));
     }
-    const int standIn = 100 + static_cast<int>((times < 0 ? -(times % 100) : times % 100));
+    const int standIn = 100 + static_cast<int>(times % 100);
     return tr("%n раз", nullptr, standIn).replace(QString::number(standIn), QString::number(times));
 }
 

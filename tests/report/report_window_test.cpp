@@ -76,7 +76,9 @@ TEST(ReportWindow, countsTakeTheRussianFormOfTheirNumber) {
         {12, "12 раз"}, {21, "21 раз"}, {22, "22 раза"}, {112, "112 раз"}, {104, "104 раза"}};
     for (const auto& [times, text] : cases) {
         EXPECT_EQ(ReportWindow::timesText(times), QString::fromUtf8(text)) << times;
-    }
+    }  // Past what Qt's plural forms count, as a hostile record's counts may be.
+    EXPECT_EQ(ReportWindow::timesText(3'000'000'022), QString::fromUtf8("3000000022 раза"));
+    EXPECT_EQ(ReportWindow::timesText(3'000'000'015), QString::fromUtf8("3000000015 раз"));
 }
 
 TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
