@@ -113,6 +113,21 @@ void preparePicturesInSight(PictureCatalog& pictures, const GameWindow& game, bo
     }
 }
 
+// A new scale (full screen) paints its drawings as made for the old one while they render on the
+// preparer's thread, and repaints every window as each is made: the window keeps answering.
+void repaintWhenDrawnLater(QApplication& application, PictureCatalog& pictures) {
+    pictures.whenDrawnLater([&application] {
+        QMetaObject::invokeMethod(
+            &application,
+            [] {
+                for (QWidget* window : QApplication::topLevelWidgets()) {
+                    window->update();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 // The game's sound. Nothing sounds before a mode starts: the sound stack loads then (see
 // loadSoundAndRecordWithFirstMode). Sound off means no SdlSound at all: nothing is opened on the
 // audio device. M switches it on the window's thread, which must not wait while a sound's end
@@ -297,8 +312,10 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     preparePicturesInSight(pictures, parts.game, commandLine.fullScreen,
                            PictureCatalog::Turn::Behind);
     GameOnScreen onScreen(application, parts, pictures);
-    // Only when KUTYAPIK_TICK_LOG asks: the cadence benchmark reads the fall ticks' times.
-    logTicksWhenAsked({parts.game.Timer2, parts.game.Timer8});
+    repaintWhenDrawnLater(application, pictures);
+    // Only when KUTYAPIK_TICK_LOG asks: the cadence benchmark reads the fall ticks' times, a
+    // window test the plane's (it flies from the start of a mode).
+    logTicksWhenAsked({parts.game.Timer1, parts.game.Timer2, parts.game.Timer8});
 
     parts.game.Form_Load();
     if (parts.program.ended()) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // When a timer's ticks really fired, for the benchmark that holds the 20 ms fall tick to its
-// cadence on a real desktop. Off unless KUTYAPIK_TICK_LOG names a file; the game plays the same
-// either way.
+// cadence on a real desktop, and for a window test that the window answers all along. Off unless
+// KUTYAPIK_TICK_LOG names a file; the game plays the same either way.
 //
 // One line per tick: "<timer name> <microseconds> <1 if the timer still runs after its handler,
 // else 0>". The time is the steady clock's (CLOCK_MONOTONIC, the clock every process on the

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -243,8 +244,12 @@ void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal deviceP
         preparation_.pictures.emplace(*key, std::nullopt);
         place = std::next(waiting.insert(place, *key));
     }
+    startPreparing();
+}
+
+bool PictureCatalog::startPreparing() {
     if (preparation_.preparing || preparation_.waiting.empty()) {
-        return;
+        return true;
     }
     if (!preparer_) {
         preparer_.emplace("kutyapik-draw");
@@ -254,9 +259,60 @@ void PictureCatalog::prepare(const std::vector<Picture>& pictures, qreal deviceP
         // Without a thread, each picture is rendered as it is asked for, as one never prepared.
         for (const Key& key : preparation_.waiting) {
             preparation_.pictures.erase(key);
+            preparation_.stoodIn.erase(key);
         }
         preparation_.waiting.clear();
     }
+    return preparation_.preparing;
+}
+
+void PictureCatalog::whenDrawnLater(std::function<void()> drawn) {
+    const std::lock_guard lock(preparation_.mutex);
+    preparation_.drawn = std::move(drawn);
+}
+
+std::optional<QPixmap> PictureCatalog::standIn(const Key& wanted, const Key& drawn,
+                                               Waiting waiting) {
+    if (waiting != Waiting::StandInInstead || cache_.contains(drawn)) {
+        return std::nullopt;
+    }
+    // The same drawing at the nearest other ratio: the keys of one drawing lie side by side.
+    const QPixmap* nearest = nullptr;
+    qreal nearestDistance = 0;
+    for (auto it = cache_.lower_bound(Key{wanted.asset, wanted.widthPx, wanted.heightPx, 0});
+         it != cache_.end() && it->first.asset == wanted.asset &&
+         it->first.widthPx == wanted.widthPx && it->first.heightPx == wanted.heightPx;
+         ++it) {
+        const qreal distance = std::abs(it->first.devicePixelRatio - wanted.devicePixelRatio);
+        if (it->first.strip == wanted.strip && !it->second.isNull() &&
+            (nearest == nullptr || distance < nearestDistance)) {
+            nearest = &it->second;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest == nullptr) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(preparation_.mutex);
+    if (!preparation_.drawn) {
+        return std::nullopt;
+    }
+    const auto found = preparation_.pictures.find(drawn);
+    if (found != preparation_.pictures.end() && found->second.has_value()) {
+        return std::nullopt;  // made: taken at once
+    }
+    if (found == preparation_.pictures.end()) {
+        if (!bakedFor(drawn).isNull()) {
+            return std::nullopt;
+        }
+        preparation_.pictures.emplace(drawn, std::nullopt);
+        preparation_.waiting.push_front(drawn);
+    }
+    preparation_.stoodIn.insert(drawn);
+    if (!startPreparing()) {
+        return std::nullopt;
+    }
+    return *nearest;
 }
 
 void PictureCatalog::prepareWaiting() {
@@ -270,6 +326,15 @@ void PictureCatalog::prepareWaiting() {
         lock.lock();
         preparation_.pictures[key] = std::move(image);
         preparation_.made.notify_all();
+        // Said once every drawing stood in for is made: on a large screen each repaint of the
+        // whole window costs the window's thread a good part of a second.
+        if (preparation_.stoodIn.erase(key) > 0 && preparation_.stoodIn.empty() &&
+            preparation_.drawn) {
+            const std::function<void()> drawn = preparation_.drawn;
+            lock.unlock();
+            drawn();
+            lock.lock();
+        }
     }
     preparation_.preparing = false;
 }
@@ -286,7 +351,7 @@ std::optional<QImage> PictureCatalog::takePrepared(const Key& key) {
     return image;
 }
 
-QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
+QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio, Waiting waiting) {
     if (picture.pixels) {
         std::erase_if(filePixmaps_, [](const auto& entry) { return entry.first.expired(); });
         for (const auto& [pixels, pixmap] : filePixmaps_) {
@@ -304,7 +369,12 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
     }
     const Drawing drawing = drawingFor(QString::fromStdString(picture.asset));
     if (drawing.drawingHeightPx == 0) {
-        return rendered(std::move(key));
+        return rendered(std::move(key), waiting);
+    }
+    const Key whole{drawing.file.chopped(4).toStdString(), picture.widthPx, drawing.drawingHeightPx,
+                    devicePixelRatio};
+    if (std::optional<QPixmap> standing = standIn(key, whole, waiting)) {
+        return *standing;
     }
     QPixmap made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
                         drawing.cropTopPx, picture.heightPx, devicePixelRatio);
@@ -312,7 +382,10 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio) {
     return made;
 }
 
-QPixmap PictureCatalog::rendered(Key key) {
+QPixmap PictureCatalog::rendered(Key key, Waiting waiting) {
+    if (std::optional<QPixmap> standing = standIn(key, key, waiting)) {
+        return *standing;
+    }
     QImage image = takePrepared(key).value_or(QImage());
     if (image.isNull()) {
         image = renderKey(key);
@@ -358,7 +431,7 @@ bool PictureCatalog::isStrip(const std::string& asset) {
     return strip;
 }
 
-QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
+QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio, Waiting waiting) {
     if (picture.pixels || picture.asset.empty() || !isStrip(picture.asset)) {
         return {};
     }
@@ -366,7 +439,7 @@ QPixmap PictureCatalog::strip(const Picture& picture, qreal devicePixelRatio) {
     if (const auto found = cache_.find(key); found != cache_.end()) {
         return found->second;
     }
-    return rendered(std::move(key));
+    return rendered(std::move(key), waiting);
 }
 
 }  // namespace kutyapik

@@ -9,10 +9,12 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,15 +45,27 @@ public:
     void prepare(const std::vector<Picture>& pictures, qreal devicePixelRatio,
                  Turn turn = Turn::Behind);
 
+    // Whether a paint may wait for a drawing to render. Full screen on a large screen renders the
+    // seascape alone for over a second; a paint that asks with StandInInstead is handed the same
+    // drawing as made at another pixel ratio (the window's, before), shown scaled and a little
+    // soft, while the asked one renders on the preparer's thread. With no other ratio made, or
+    // before whenDrawnLater(), it waits as with Allowed.
+    enum class Waiting { Allowed, StandInInstead };
+    // Calls `drawn` on the preparer's thread once the drawings stood in for are made, so that the
+    // window repaints with them. Set once, before any paint that stands in.
+    void whenDrawnLater(std::function<void()> drawn);
+
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
     // A picture the catalogue does not know gives a null pixmap.
-    QPixmap pixmap(const Picture& picture, qreal devicePixelRatio);
+    QPixmap pixmap(const Picture& picture, qreal devicePixelRatio,
+                   Waiting waiting = Waiting::Allowed);
 
     // A drawing that is alike in every column (the sky: a gradient from top to bottom) as a
     // narrow strip of its left edge, to be laid side by side across the picture's width
     // (drawStrip): the whole sky would hold 3 MB in the window and 40 MB on a 4K screen for no
     // more colours than one column has. A null pixmap for any other picture.
-    QPixmap strip(const Picture& picture, qreal devicePixelRatio);
+    QPixmap strip(const Picture& picture, qreal devicePixelRatio,
+                  Waiting waiting = Waiting::Allowed);
     // How wide a strip is, in pixels at 96 dpi.
     static constexpr int kStripWidthPx = 64;
 
@@ -104,7 +118,15 @@ private:
     // The picture of `key` as the build rendered it, or else drawn now.
     static QImage renderKey(const Key& key);
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
-    QPixmap rendered(Key key);
+    QPixmap rendered(Key key, Waiting waiting);
+    // With Waiting::StandInInstead, when `drawn` (the drawing itself, or the whole drawing a band
+    // of it is cut from) is neither made nor in the program: the cached pixmap of `wanted` at the
+    // nearest other ratio, with `drawn` put first in line for the preparer. Nothing when the
+    // paint should wait (or need not).
+    std::optional<QPixmap> standIn(const Key& wanted, const Key& drawn, Waiting waiting);
+    // Starts the preparer on what waits, unless it runs already; the preparation's mutex is held.
+    // False when no thread could start: what waited is then rendered as it is asked for.
+    bool startPreparing();
     // A picture `prepare` was asked for, once made; nothing when it was not asked for.
     std::optional<QImage> takePrepared(const Key& key);
 
@@ -116,6 +138,8 @@ private:
         std::map<Key, std::optional<QImage>> pictures;
         std::deque<Key> waiting;
         bool preparing = false;  // a job of the preparer's will look at `waiting` again
+        std::set<Key> stoodIn;   // made at another ratio meanwhile: the window repaints when made
+        std::function<void()> drawn;
     };
     void prepareWaiting();
     Preparation preparation_;

@@ -131,7 +131,8 @@ void GameView::layOut() {
 
 void GameView::paintSkyAround(QPainter& painter, const QRegion& region) {
     const Picture& sky = game_.background;
-    const QPixmap pixmap = pictures_.strip(sky, devicePixelRatioF() * scale_.factor);
+    const QPixmap pixmap = pictures_.strip(sky, devicePixelRatioF() * scale_.factor,
+                                           PictureCatalog::Waiting::StandInInstead);
     if (pixmap.isNull()) {
         painter.fillRect(region.boundingRect(), Qt::white);
         return;

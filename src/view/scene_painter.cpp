@@ -99,7 +99,8 @@ void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap) 
     const QSizeF pixmapSize = QSizeF(pixmap.size()) / screenRatio;
     if (std::abs(pixmapSize.width() - shown.width()) >= 1 ||
         std::abs(pixmapSize.height() - shown.height()) >= 1) {
-        // Not made for this size (a picture read from a file): scaled, as smoothly as may be.
+        // Not made for this size (a picture read from a file, or one made for another scale that
+        // stands in while this one renders): scaled, as smoothly as may be.
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(target, pixmap);
@@ -120,7 +121,11 @@ void drawStrip(QPainter& painter, const QRect& target, const QPixmap& strip) {
         return std::round(at * screenRatio) / screenRatio;
     };
     const QRectF shown = painter.worldTransform().mapRect(QRectF(target));
-    const QSizeF stripSize = QSizeF(strip.size()) / screenRatio;
+    QSizeF stripSize = QSizeF(strip.size()) / screenRatio;
+    // A strip made for another scale, standing in while this one renders, is stretched to fit.
+    const bool madeForThisSize = std::abs(stripSize.height() - shown.height()) < 1;
+    const qreal stretch = madeForThisSize ? 1 : shown.height() / stripSize.height();
+    stripSize *= stretch;
     const qreal right = onScreenPixel(shown.right());
     const qreal top = onScreenPixel(shown.top());
     painter.save();
@@ -128,17 +133,19 @@ void drawStrip(QPainter& painter, const QRect& target, const QPixmap& strip) {
     for (qreal left = onScreenPixel(shown.left()); left < right; left += stripSize.width()) {
         const qreal width = std::min(stripSize.width(), right - left);
         painter.drawPixmap(QRectF(left, top, width, stripSize.height()), strip,
-                           QRectF(0, 0, width * screenRatio, strip.height()));
+                           QRectF(0, 0, width * screenRatio / stretch, strip.height()));
     }
     painter.restore();
 }
 
 void drawAnyPicture(QPainter& painter, const QRect& target, const Picture& picture,
                     PictureCatalog& pictures, qreal devicePixelRatio) {
-    if (const QPixmap strip = pictures.strip(picture, devicePixelRatio); !strip.isNull()) {
+    constexpr auto kWaiting = PictureCatalog::Waiting::StandInInstead;
+    if (const QPixmap strip = pictures.strip(picture, devicePixelRatio, kWaiting);
+        !strip.isNull()) {
         drawStrip(painter, target, strip);
     } else {
-        drawPicture(painter, target, pictures.pixmap(picture, devicePixelRatio));
+        drawPicture(painter, target, pictures.pixmap(picture, devicePixelRatio, kWaiting));
     }
 }
 
@@ -150,7 +157,8 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
     switch (object.kind) {
         case SceneObject::Kind::Sprite: {
             const auto& sprite = static_cast<const Sprite&>(object);
-            const QPixmap pixmap = pictures.pixmap(sprite.picture, devicePixelRatio);
+            const QPixmap pixmap = pictures.pixmap(sprite.picture, devicePixelRatio,
+                                                   PictureCatalog::Waiting::StandInInstead);
             if (!pixmap.isNull()) {
                 const QRect target(toPixels(sprite.left), toPixels(sprite.top),
                                    sprite.picture.widthPx, sprite.picture.heightPx);

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -153,6 +156,71 @@ TEST(PictureCatalog, aCatalogueGoneWhilePreparingEndsItsThreadCleanly) {
     PictureCatalog pictures;
     pictures.prepare(many, 2);
     EXPECT_FALSE(pictures.pixmap(many.front(), 2).isNull());
+}
+
+// Full screen on a large screen: a paint at the new scale is handed each drawing as made for the
+// old one (the window's thread rendered the seascape for over a second, unanswering), the new ones
+// render on the preparer's thread, each is said once made, and later paints get them. A drawing
+// made at no other scale, or asked for by a caller that may wait, is made at once as before.
+TEST(PictureCatalog, aPaintAtANewScaleIsHandedTheOldDrawingsWhileTheNewRender) {
+    const Picture sea = Picture::builtIn("seascape", 789, 541);
+    const Picture waves = Picture::builtIn("waves", 789, 92);
+    const Picture ghost = Picture::builtIn("ghost/7", 50, 50);
+    const Picture sky = Picture::builtIn("sky", 1024, 768);
+    constexpr qreal kNewScale = 3;
+    constexpr auto kStandIn = PictureCatalog::Waiting::StandInInstead;
+    PictureCatalog pictures;
+    for (const Picture& picture : {sea, waves, ghost}) {
+        ASSERT_FALSE(pictures.pixmap(picture, 1).isNull());
+    }
+    ASSERT_FALSE(pictures.strip(sky, 1).isNull());
+    EXPECT_EQ(pictures.pixmap(ghost, kNewScale, kStandIn).size(), QSize(50, 50) * kNewScale)
+        << "nobody repaints yet: the paint waits";
+
+    std::mutex mutex;
+    std::condition_variable told;
+    int drawn = 0;
+    pictures.whenDrawnLater([&] {
+        const std::lock_guard lock(mutex);
+        ++drawn;
+        told.notify_all();
+    });
+    for (const Picture& picture : {sea, waves}) {
+        SCOPED_TRACE(picture.asset);
+        const QPixmap shown = pictures.pixmap(picture, kNewScale, kStandIn);
+        EXPECT_EQ(shown.size(), QSize(picture.widthPx, picture.heightPx));
+    }
+    EXPECT_EQ(pictures.strip(sky, kNewScale, kStandIn).height(), 768);
+    const Picture ghostNeverMade = Picture::builtIn("ghost/8", 50, 50);
+    EXPECT_EQ(pictures.pixmap(ghostNeverMade, kNewScale, kStandIn).size(),
+              QSize(50, 50) * kNewScale);
+    // Said once what was stood in for is made: the seascape (the waves are cut from it) and the
+    // sky's strip, or each apart when one was made before the other was asked for.
+    const auto madeAtTheNewScale = [&] {
+        return pictures.pixmap(sea, kNewScale, kStandIn).height() == 541 * kNewScale &&
+               pictures.pixmap(waves, kNewScale, kStandIn).height() == 92 * kNewScale &&
+               pictures.strip(sky, kNewScale, kStandIn).height() == 768 * kNewScale;
+    };
+    for (int said = 1;; ++said) {
+        {
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(
+                told.wait_for(lock, std::chrono::seconds(60), [&] { return drawn >= said; }));
+        }
+        if (madeAtTheNewScale()) {
+            break;
+        }
+        ASSERT_LT(said, 2) << "said made twice, and still not made";
+    }
+
+    PictureCatalog asked;
+    for (const Picture& picture : {sea, waves, ghostNeverMade}) {
+        SCOPED_TRACE(picture.asset);
+        EXPECT_EQ(pictures.pixmap(picture, kNewScale, kStandIn).toImage(),
+                  asked.pixmap(picture, kNewScale).toImage());
+    }
+    EXPECT_EQ(pictures.strip(sky, kNewScale, kStandIn).toImage(),
+              asked.strip(sky, kNewScale).toImage());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureCatalogAtScale, ::testing::Values(1, 2));
