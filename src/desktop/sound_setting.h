@@ -12,34 +12,39 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 #include "problem_report.h"
+#include "settings_file_text.h"
 
 namespace kutyapik {
 
 class SoundSetting {
 public:
     // Files larger than this are not settings files of ours.
-    static constexpr qint64 kLargestFileBytes = 64 * 1024;
+    static constexpr qint64 kLargestFileBytes = kLargestSettingsFileBytes;
 
     // The file a program named "kutyapik" of "Kutyapik" keeps its settings in.
     static QString defaultFile();
+    // Where the choice of the child with profile `profile` is kept; the first child's is the one
+    // player's of before profiles.
+    static QString keyFor(std::int64_t profile);
+    static constexpr std::int64_t kFirstProfile = 1;
 
     // Reads `file` now. `problems` must outlive this object.
-    explicit SoundSetting(ProblemReport& problems, QString file = defaultFile());
+    explicit SoundSetting(ProblemReport& problems, QString file = defaultFile(),
+                          QString key = keyFor(kFirstProfile));
 
     bool soundOn() const { return soundOn_; }
     // Keeps `soundOn` for the next run; a file that cannot be written is said on the report.
     void keep(bool soundOn);
 
 private:
-    enum class FileState { Missing, Plain, Surprising };
-    // Whether the file is there and plain; `text` receives its bytes when it is.
-    FileState inspect(QByteArray* text = nullptr) const;
     void read();
 
     ProblemReport& problems_;
     QString file_;
+    QString key_;
     bool soundOn_ = true;
     bool replaceOnWrite_ = false;  // a damaged file of ours, replaced by the next choice
 };
