@@ -24,7 +24,7 @@ public:
         ASSERT_FALSE(store_->add(row, endedAtMs));
     }
     std::unique_ptr<PracticeHistory> open(std::size_t rowsRead) {
-        return recordHistory(path_, rowsRead);
+        return recordHistory(path_, kFirstProfile, rowsRead);
     }
     std::int64_t dayOf(std::int64_t utcMs) const { return localDayOf(utcMs); }
 

@@ -83,7 +83,7 @@ TEST(RecordStore, aMissingFolderAndFileAreMadeInWriteAheadLogModeInThisVersionsL
     }
     Peek peek(path);
     EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT number || ' ' || operand || ' ' || answer || ' ' "
                                         "|| outcome || ' ' || ghost_passed || ' ' || steered || "
                                         "' ' || seen || ' ' || flight_ms || ' ' || mode || ' ' "
@@ -121,7 +121,7 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
         ASSERT_FALSE(store.add(sampleRow(), kNoon));
     }
     Peek peek(path);
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT COUNT(*) FROM characters")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(local_day) FROM (SELECT local_day "
                                         "FROM characters ORDER BY id)"))
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Peek peek(qPath(file));
                                       peek.exec(
                                           QStringLiteral("CREATE TABLE characters (id INTEGER)"));
-                                      peek.exec(QStringLiteral("PRAGMA user_version = 3"));
+                                      peek.exec(QStringLiteral("PRAGMA user_version = 4"));
                                   },
                                   "newer version"},
                       RefusedFile{"folder",
