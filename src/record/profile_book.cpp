@@ -85,11 +85,13 @@ QString shownProfileName(const QString& raw) {
             continue;
         }
         if (spaceDue) {
-            shown += u' ';
-            spaceDue = false;
-            if (++kept == ProfileBook::kLongestName) {
+            // A space is kept only with a character after it: a name never ends in one.
+            if (kept + 2 > ProfileBook::kLongestName) {
                 break;
             }
+            shown += u' ';
+            spaceDue = false;
+            ++kept;
         }
         if (QChar::requiresSurrogates(c)) {
             shown += QChar(QChar::highSurrogate(c));
