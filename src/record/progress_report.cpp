@@ -1,6 +1,7 @@
 #include "progress_report.h"
 
 #include <QVariant>
+#include <limits>
 
 #include "record_reading.h"
 
@@ -14,38 +15,53 @@ SumKey sumKeyOf(const QSqlQuery& row) {
                   row.value(2).toInt(), row.value(3).toInt()};
 }
 
-// The record keeps its tallies per day, as rows come in (layout-2.sql): the span's are added up
-// here, a few hundred thousand tally rows at most instead of every row of a year of play.
-void readTallies(RecordReading& record, std::int64_t from, std::int64_t to, TallyBook& book) {
-    const std::vector<std::pair<QString, QVariant>> span = {
-        {QStringLiteral(":from"), QVariant::fromValue<qint64>(from)},
-        {QStringLiteral(":to"), QVariant::fromValue<qint64>(to)}};
-    record.forEachRow(QStringLiteral("SELECT local_day, saved, lost FROM day_tallies "
-                                     "WHERE local_day BETWEEN :from AND :to ORDER BY local_day"),
-                      span, [&book](const QSqlQuery& day) {
-                          book.addDay(day.value(0).toLongLong(), day.value(1).toLongLong(),
-                                      day.value(2).toLongLong());
+// Which tally rows a question takes: one child's, keyed first by profile, or every child's.
+struct Whose {
+    QString where;
+    std::vector<std::pair<QString, QVariant>> values;
+};
+
+Whose whoseOf(std::int64_t profile, std::int64_t from, std::int64_t to) {
+    Whose whose{QStringLiteral("local_day BETWEEN :from AND :to"),
+                {{QStringLiteral(":from"), QVariant::fromValue<qint64>(from)},
+                 {QStringLiteral(":to"), QVariant::fromValue<qint64>(to)}}};
+    if (profile != kEveryProfile) {
+        whose.where = QStringLiteral("profile = :profile AND ") + whose.where;
+        whose.values.emplace_back(QStringLiteral(":profile"), QVariant::fromValue<qint64>(profile));
+    }
+    return whose;
+}
+
+// The record keeps its tallies per child and day, as rows come in (layout-3.sql): the span's are
+// added up here, a few hundred thousand tally rows at most instead of every row of a year of
+// play. The book adds up what it is given, so every child's days may come in one by one.
+void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
+    record.forEachRow(
+        QStringLiteral("SELECT local_day, saved, lost FROM day_tallies WHERE ") + whose.where,
+        whose.values, [&book](const QSqlQuery& day) {
+            book.addDay(day.value(0).toLongLong(), day.value(1).toLongLong(),
+                        day.value(2).toLongLong());
+        });
+    record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, SUM(played), "
+                                     "SUM(missed) FROM sum_tallies WHERE ") +
+                          whose.where + QStringLiteral(" GROUP BY mode, number, operand, answer"),
+                      whose.values, [&book](const QSqlQuery& played) {
+                          book.addSum(sumKeyOf(played), played.value(4).toLongLong(),
+                                      played.value(5).toLongLong());
                       });
     record.forEachRow(
-        QStringLiteral("SELECT mode, number, operand, answer, SUM(played), "
-                       "SUM(missed) FROM sum_tallies WHERE local_day BETWEEN :from AND :to "
-                       "GROUP BY mode, number, operand, answer"),
-        span, [&book](const QSqlQuery& played) {
-            book.addSum(sumKeyOf(played), played.value(4).toLongLong(),
-                        played.value(5).toLongLong());
+        QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
+                       "FROM answer_tallies WHERE ") +
+            whose.where + QStringLiteral(" GROUP BY mode, number, operand, answer, ghost"),
+        whose.values, [&book](const QSqlQuery& putOn) {
+            book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(), putOn.value(5).toLongLong());
         });
-    record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
-                                     "FROM answer_tallies WHERE local_day BETWEEN :from AND :to "
-                                     "GROUP BY mode, number, operand, answer, ghost"),
-                      span, [&book](const QSqlQuery& putOn) {
-                          book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(),
-                                         putOn.value(5).toLongLong());
-                      });
 }
 
 }  // namespace
 
-ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int64_t today) {
+ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int64_t today,
+                                  std::int64_t profile) {
     ProgressReport report;
     RecordReading record(path);
     if (record.missing()) {
@@ -54,13 +70,19 @@ ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int
     }
     TallyBook book(span, today);
     // Days after today (a clock once set ahead, or a hostile file) belong to no span.
-    readTallies(record, firstDayOf(span, today), today, book);
+    readTallies(record, whoseOf(profile, firstDayOf(span, today), today), book);
     static_cast<ProgressTallies&>(report) = book.tallies();
-    QSqlQuery later = record.ask(
-        QStringLiteral("SELECT COUNT(*) FROM day_tallies WHERE local_day > %1").arg(today));
-    report.daysAfterToday = later.next() ? later.value(0).toLongLong() : 0;
+    const Whose later = whoseOf(profile, today + 1, std::numeric_limits<qint64>::max());
+    QSqlQuery after = record.ask(
+        QStringLiteral("SELECT COUNT(DISTINCT local_day) FROM day_tallies WHERE ") + later.where,
+        later.values);
+    report.daysAfterToday = after.next() ? after.value(0).toLongLong() : 0;
     if (report.days.empty()) {
-        QSqlQuery any = record.ask(QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_tallies)"));
+        const Whose ever = whoseOf(profile, std::numeric_limits<qint64>::min(),
+                                   std::numeric_limits<qint64>::max());
+        QSqlQuery any = record.ask(
+            QStringLiteral("SELECT EXISTS (SELECT 1 FROM day_tallies WHERE ") + ever.where + ")",
+            ever.values);
         report.nothingEverPlayed = any.next() && !any.value(0).toBool();
     }
     if (!record.problem().isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "profile_id.h"
 #include "report_tallies.h"
 
 namespace kutyapik {
@@ -20,9 +21,11 @@ struct ProgressReport : ProgressTallies {
     bool empty() const { return problem.isEmpty() && days.empty(); }
 };
 
-// Reads the report for `span` ending on `today` (days since 1970-01-01) from the record at
-// `path`, without writing to it. Every count is of characters the child saw; the days count
-// every save and loss, as the game's counters do.
-ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int64_t today);
+// Reads the report of the child `profile` (kEveryProfile: of every child together) for `span`
+// ending on `today` (days since 1970-01-01) from the record at `path`, without writing to it.
+// Every count is of characters the child saw; the days count every save and loss, as the game's
+// counters do.
+ProgressReport readProgressReport(const QString& path, ReportSpan span, std::int64_t today,
+                                  std::int64_t profile = kEveryProfile);
 
 }  // namespace kutyapik

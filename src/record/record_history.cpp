@@ -50,18 +50,26 @@ std::optional<KeptRow> keptRowOf(const QSqlQuery& query) {
 
 }  // namespace
 
-HistorySnapshot readPracticeHistory(const QString& path, std::size_t rowsRead, int busyMs) {
+HistorySnapshot readPracticeHistory(const QString& path, std::size_t rowsRead, int busyMs,
+                                    std::int64_t profile) {
     HistoryBuilder history;
     RecordReading record(path, busyMs);
     // The latest rows, newest first, and one more to tell whether older ones are left.
     std::vector<KeptRow> latest;
     std::size_t read = 0;
+    // A child's latest rows come from the index by profile, whatever the other children played.
+    std::vector<std::pair<QString, QVariant>> values = {
+        {QStringLiteral(":rows"), QVariant::fromValue<qint64>(static_cast<qint64>(rowsRead) + 1)}};
+    QString whose;
+    if (profile != kEveryProfile) {
+        whose = QStringLiteral("WHERE profile = :profile ");
+        values.emplace_back(QStringLiteral(":profile"), QVariant::fromValue<qint64>(profile));
+    }
     record.forEachRow(
         QStringLiteral("SELECT ended_at, mode, operand, number, answer, outcome, ghost_passed, "
-                       "steered, seen, flight_ms, local_day FROM characters "
-                       "ORDER BY id DESC LIMIT :rows"),
-        {{QStringLiteral(":rows"), QVariant::fromValue<qint64>(static_cast<qint64>(rowsRead) + 1)}},
-        [&](const QSqlQuery& row) {
+                       "steered, seen, flight_ms, local_day FROM characters ") +
+            whose + QStringLiteral("ORDER BY id DESC LIMIT :rows"),
+        values, [&](const QSqlQuery& row) {
             if (++read > rowsRead) {
                 history.leaveEarlierOut();
             } else if (auto kept = keptRowOf(row)) {
@@ -77,9 +85,10 @@ HistorySnapshot readPracticeHistory(const QString& path, std::size_t rowsRead, i
     return history.finish();
 }
 
-std::unique_ptr<PracticeHistory> recordHistory(QString path, std::size_t rowsRead) {
-    return std::make_unique<ReadAheadHistory>([path = std::move(path), rowsRead] {
-        return readPracticeHistory(path, rowsRead, kHistoryBusyMs);
+std::unique_ptr<PracticeHistory> recordHistory(QString path, std::int64_t profile,
+                                               std::size_t rowsRead) {
+    return std::make_unique<ReadAheadHistory>([path = std::move(path), profile, rowsRead] {
+        return readPracticeHistory(path, rowsRead, kHistoryBusyMs, profile);
     });
 }
 

@@ -14,7 +14,7 @@ namespace kutyapik {
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // SQLite's primary result codes, as the driver passes them on.
 constexpr int kBusy = 5;
@@ -42,10 +42,12 @@ StoreProblem lasting(const QString& text) {
     return StoreProblem{true, text.toStdString()};
 }
 
+}  // namespace
+
 // The statements of one of the program's SQL files, in order, without their comments. A
 // statement ends with the line that ends in ";", a trigger with its line "END;".
-QStringList statementsOf(const QString& resource) {
-    QFile file(resource);
+QStringList layoutStatements(int layout) {
+    QFile file(QStringLiteral(":/record/layout-%1.sql").arg(layout));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -68,6 +70,8 @@ QStringList statementsOf(const QString& resource) {
     }
     return statements;
 }
+
+namespace {
 
 std::optional<StoreProblem> run(QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
@@ -98,8 +102,7 @@ std::optional<StoreProblem> bringUpToDate(QSqlDatabase& db) {
     }
     // Each layout file brings the one before it up by one; a new file starts from the first.
     for (int layout = found + 1; layout <= kSchemaVersion; ++layout) {
-        const QStringList statements =
-            statementsOf(QStringLiteral(":/record/layout-%1.sql").arg(layout));
+        const QStringList statements = layoutStatements(layout);
         if (statements.isEmpty()) {
             run(db, QStringLiteral("ROLLBACK"));
             return lasting(QStringLiteral("the program lacks its layout %1").arg(layout));
@@ -205,7 +208,8 @@ std::optional<StoreProblem> RecordStore::open(Access access, int busyMs) {
     return std::nullopt;
 }
 
-std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64_t endedAtUtcMs) {
+std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64_t endedAtUtcMs,
+                                             std::int64_t profile) {
     if (!open_) {
         return lasting(QStringLiteral("not open"));
     }
@@ -213,7 +217,8 @@ std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
         "INSERT INTO characters (ended_at, mode, operand, number, answer, outcome, ghost_passed, "
-        "steered, seen, flight_ms, local_day) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "steered, seen, flight_ms, local_day, profile) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?)"));
     insert.addBindValue(QVariant::fromValue<qint64>(endedAtUtcMs));
     insert.addBindValue(static_cast<int>(row.mode));
     insert.addBindValue(row.operand);
@@ -226,6 +231,7 @@ std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64
     insert.addBindValue(row.seen ? 1 : 0);
     insert.addBindValue(QVariant::fromValue<qint64>(row.flightMs));
     insert.addBindValue(QVariant::fromValue<qint64>(localDayOf(endedAtUtcMs)));
+    insert.addBindValue(QVariant::fromValue<qint64>(profile));
     // Without a transaction around it, the statement is its own transaction: committed here.
     if (!insert.exec()) {
         return problemOf(insert.lastError());

@@ -6,10 +6,12 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "profile_id.h"
 #include "record_of_play.h"
 
 namespace kutyapik {
@@ -37,9 +39,10 @@ public:
     std::optional<StoreProblem> open(Access access, int busyMs = 1000);
     bool isOpen() const { return open_; }
 
-    // Adds one row, committed when this returns without a problem. `endedAtUtcMs`: milliseconds
-    // since 1970, UTC.
-    std::optional<StoreProblem> add(const CharacterRow& row, std::int64_t endedAtUtcMs);
+    // Adds one row of the child `profile`, committed when this returns without a problem.
+    // `endedAtUtcMs`: milliseconds since 1970, UTC.
+    std::optional<StoreProblem> add(const CharacterRow& row, std::int64_t endedAtUtcMs,
+                                    std::int64_t profile = kFirstProfile);
 
     QSqlDatabase database() const;
     const QString& path() const { return path_; }
@@ -49,6 +52,10 @@ private:
     QString connection_;
     bool open_ = false;
 };
+
+// The statements that bring a record from layout `layout - 1` (none for 1) to `layout`, in
+// order; empty for a layout this program does not have.
+QStringList layoutStatements(int layout);
 
 // The day `utcMs` falls on in the machine's time zone, as days since 1970-01-01.
 std::int64_t localDayOf(std::int64_t utcMs);

@@ -11,6 +11,7 @@ struct RecordWriter::Shared {
     struct Pending {
         CharacterRow row;
         std::int64_t endedAtUtcMs;
+        std::int64_t profile;
     };
 
     QString path;
@@ -20,6 +21,7 @@ struct RecordWriter::Shared {
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::deque<Pending> queue;
+    std::int64_t profile = kFirstProfile;
     bool stopping = false;
     std::optional<std::string> problem;
     bool gaveUp = false;
@@ -66,7 +68,7 @@ struct RecordWriter::Shared {
             while (store && !queue.empty()) {
                 const Pending next = queue.front();
                 lock.unlock();
-                const auto addProblem = store->add(next.row, next.endedAtUtcMs);
+                const auto addProblem = store->add(next.row, next.endedAtUtcMs, next.profile);
                 if (addProblem) {
                     say(*addProblem);
                     if (addProblem->lasting) {
@@ -146,8 +148,13 @@ void RecordWriter::add(const CharacterRow& row) {
     if (shared_->queue.size() >= shared_->options.mostWaiting) {
         shared_->queue.pop_front();
     }
-    shared_->queue.push_back({row, now});
+    shared_->queue.push_back({row, now, shared_->profile});
     shared_->wake.notify_one();
+}
+
+void RecordWriter::setProfile(std::int64_t profile) {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->profile = profile;
 }
 
 bool RecordWriter::givenUp() const {

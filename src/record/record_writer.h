@@ -49,6 +49,9 @@ public:
     RecordWriter& operator=(const RecordWriter&) = delete;
 
     void add(const CharacterRow& row) override;
+    // Rows handed over from now on are the child `profile`'s; those handed over before keep the
+    // profile they were handed over with. Never waits for the disk, as add() does not.
+    void setProfile(std::int64_t profile);
 
     // Why the record cannot be kept, for as long as it cannot; nothing while all is well.
     std::optional<std::string> problem() const;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "progress_report.h"
 #include "record_store.h"
@@ -101,6 +103,61 @@ TEST_F(ProgressReportTest, daysAfterTodayAreLeftOutOfEverySpanAndCounted) {
         EXPECT_EQ(report.neverMissed[0].played, 2) << static_cast<int>(span);
         EXPECT_EQ(report.daysAfterToday, 2) << static_cast<int>(span);
     }
+}
+
+// Each child's report counts that child's play alone, every child's report the sum of all;
+// a child who never played has an empty report beside children who did.
+TEST_F(ProgressReportTest, eachChildsReportCountsOnlyItsOwnRowsAndEveryChildsTheSum) {
+    const std::vector<std::pair<std::int64_t, std::vector<Played>>> children = {
+        {1, testing::kSmallRecord},
+        {2,
+         {{kAdd, 7, 6, 13, Outcome::Saved, std::nullopt, 4, 0},
+          {kAdd, 9, 2, 11, Outcome::Missed, 10, 3, 1},
+          {testing::kSub, 15, 8, 7, Outcome::Missed, 8, 2, 0},
+          {kAdd, 1, 1, 2, Outcome::Saved, std::nullopt, 1, -3}}},
+        {5, {{kAdd, 7, 6, 13, Outcome::Missed, 12, 6, 2}}},
+    };
+    const std::int64_t today = record_.today();
+    TallyBook everyChild(ReportSpan::Everything, today);
+    {
+        RecordStore store(record_.path_);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        for (const auto& [profile, played] : children) {
+            for (const Played& p : played) {
+                for (int n = 0; n < p.times; ++n) {
+                    ASSERT_FALSE(store.add(testing::rowOf(p), kNoon - p.daysAgo * kDayMs, profile));
+                }
+            }
+        }
+    }
+    const auto expectReportOf = [&](std::int64_t profile, const ProgressTallies& expected,
+                                    std::int64_t daysAfterToday) {
+        const ProgressReport report =
+            readProgressReport(record_.path_, ReportSpan::Everything, today, profile);
+        EXPECT_TRUE(report.problem.isEmpty()) << report.problem.toStdString();
+        EXPECT_EQ(report.days, expected.days) << profile;
+        EXPECT_EQ(report.mostMissed, expected.mostMissed) << profile;
+        EXPECT_EQ(report.neverMissed, expected.neverMissed) << profile;
+        EXPECT_EQ(report.operands, expected.operands) << profile;
+        EXPECT_EQ(report.daysAfterToday, daysAfterToday) << profile;
+        EXPECT_FALSE(report.nothingEverPlayed) << profile;
+    };
+    for (const auto& [profile, played] : children) {
+        TallyBook child(ReportSpan::Everything, today);
+        for (const Played& p : played) {
+            for (int n = 0; n < p.times; ++n) {
+                child.add(testing::rowOf(p), today - p.daysAgo);
+                everyChild.add(testing::rowOf(p), today - p.daysAgo);
+            }
+        }
+        ASSERT_FALSE(child.tallies().days.empty());
+        expectReportOf(profile, child.tallies(), profile == 2 ? 1 : 0);
+    }
+    expectReportOf(kEveryProfile, everyChild.tallies(), 1);
+    const ProgressReport never =
+        readProgressReport(record_.path_, ReportSpan::Everything, today, 3);
+    EXPECT_TRUE(never.empty());
+    EXPECT_TRUE(never.nothingEverPlayed);
 }
 
 }  // namespace

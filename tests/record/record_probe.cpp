@@ -7,6 +7,11 @@
 //   Row n carries flight_ms n, so a test can tell exactly which rows reached the file. The probe
 //   ends when every row is committed or the writer has given up, and at most 20 s after its
 //   last row.
+// Usage: record_probe --open FILE
+//   Opens the record to write, bringing an older layout up to date, and ends: "open" on
+//   standard output, or the problem on standard error and exit code 1.
+// Usage: record_probe --report FILE PROFILE
+//   Prints the report of all time for PROFILE (0: every child), one line per number shown.
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,10 +22,59 @@
 #include <thread>
 
 #include "problem_report.h"
+#include "progress_report.h"
+#include "record_store.h"
 #include "record_writer.h"
+
+namespace {
+
+using namespace kutyapik;
+
+int openToWrite(const QString& file) {
+    RecordStore store(file);
+    if (const auto problem = store.open(RecordStore::Access::ReadWrite)) {
+        std::cerr << problem->text << "\n";
+        return 1;
+    }
+    std::cout << "open" << std::endl;
+    return 0;
+}
+
+int printReport(const QString& file, std::int64_t profile) {
+    const ProgressReport report = readProgressReport(
+        file, ReportSpan::Everything, localDayOf(QDateTime::currentMSecsSinceEpoch()), profile);
+    if (!report.problem.isEmpty()) {
+        std::cerr << report.problem.toStdString() << "\n";
+        return 1;
+    }
+    for (const DayTally& day : report.days) {
+        std::cout << "day " << day.day << " " << day.saved << " " << day.lost << "\n";
+    }
+    for (const auto* sums : {&report.mostMissed, &report.neverMissed}) {
+        for (const SumTally& sum : *sums) {
+            std::cout << (sums == &report.mostMissed ? "missed " : "never ")
+                      << static_cast<int>(sum.mode) << " " << sum.number << " " << sum.operand
+                      << " " << sum.answer << " " << sum.played << " " << sum.missed << " "
+                      << sum.mostOftenPutOn.value_or(-1) << "\n";
+        }
+    }
+    for (const OperandTally& operand : report.operands) {
+        std::cout << "operand " << static_cast<int>(operand.mode) << " " << operand.operand << " "
+                  << operand.played << " " << operand.saved << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--open") {
+        return openToWrite(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 4 && std::string(argv[1]) == "--report") {
+        return printReport(QString::fromLocal8Bit(argv[2]), std::stoll(argv[3]));
+    }
     if (argc < 3) {
         std::cerr << "usage: record_probe FILE ROWS [PACE-MS [RETRY-MS]]\n";
         return 2;
@@ -30,7 +84,6 @@ int main(int argc, char** argv) {
     const long paceMs = argc > 3 ? std::stol(argv[3]) : 0;
     const long retryMs = argc > 4 ? std::stol(argv[4]) : 5000;
 
-    using namespace kutyapik;
     ProblemReport problems(std::cerr);
     std::atomic<std::int64_t> committed = 0;
     RecordWriter writer(file, problems,

@@ -11,12 +11,16 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "failing_thread_start.h"
 #include "kept_rows.h"
 #include "problem_report.h"
+#include "progress_report.h"
+#include "record_peek.h"
 #include "record_store.h"
 #include "record_writer.h"
 #include "temp_folder.h"
@@ -24,39 +28,12 @@
 namespace kutyapik {
 namespace {
 
+using testing::Peek;
 using testing::TempFolder;
 
 QString qPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
-
-// A plain SQLite connection of the test's own, beside the store's.
-class Peek {
-public:
-    explicit Peek(const QString& path) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-    }
-    ~Peek() {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    QVariant value(const QString& sql) const {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        if (!query.exec(sql) || !query.next()) {
-            return {};
-        }
-        return query.value(0);
-    }
-    bool exec(const QString& sql) const {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        return query.exec(sql);
-    }
-
-private:
-    QString name_ = QStringLiteral("peek");
-};
 
 CharacterRow sampleRow() {
     CharacterRow row;
@@ -83,7 +60,7 @@ TEST(RecordStore, aMissingFolderAndFileAreMadeInWriteAheadLogModeInThisVersionsL
     }
     Peek peek(path);
     EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT number || ' ' || operand || ' ' || answer || ' ' "
                                         "|| outcome || ' ' || ghost_passed || ' ' || steered || "
                                         "' ' || seen || ' ' || flight_ms || ' ' || mode || ' ' "
@@ -121,7 +98,7 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
         ASSERT_FALSE(store.add(sampleRow(), kNoon));
     }
     Peek peek(path);
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT COUNT(*) FROM characters")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(local_day) FROM (SELECT local_day "
                                         "FROM characters ORDER BY id)"))
@@ -140,6 +117,158 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
     // Read as the report reads it: the migrated file is this version's file.
     RecordStore reader(path);
     EXPECT_FALSE(reader.open(RecordStore::Access::ReadOnly));
+}
+
+// A layout-2 file, as the game kept it before profiles: made by the program's own layout files,
+// its rows put in through the layout-2 triggers.
+struct LayoutTwoRow {
+    int mode, operand, number, answer, outcome;
+    std::optional<int> ghost;
+    int seen;
+    int daysAgo;
+};
+constexpr LayoutTwoRow kLayoutTwoRows[] = {
+    {0, 6, 7, 13, 0, std::nullopt, 1, 0},
+    {0, 6, 7, 13, 1, 12, 1, 0},
+    {0, 6, 7, 13, 1, 12, 1, 1},
+    {0, 6, 7, 13, 1, 14, 1, 2},
+    {1, 3, 9, 6, 2, 4, 1, 0},
+    {1, 3, 9, 6, 0, std::nullopt, 0, 1},
+    {1, 3, 9, 6, 3, std::nullopt, 1, 1},
+    {0, 2, 5, 7, 0, std::nullopt, 1, 400},
+    {1, 9, 4, 0, 1, 0, 1, 0},
+    {0, 1, 1, 2, 0, std::nullopt, 1, -3},
+};
+
+// The report's numbers as layout 2's reader added them up: its three tallies, every row of them.
+ProgressTallies layoutTwoReport(const Peek& peek, std::int64_t today) {
+    TallyBook book(ReportSpan::Everything, today);
+    const auto each = [&peek](const QString& sql) {
+        return peek.rows(sql).split(u'\n', Qt::SkipEmptyParts);
+    };
+    const auto sumOf = [](const QStringList& c) {
+        return SumKey{static_cast<PlayMode>(c[0].toInt()), c[1].toInt(), c[2].toInt(),
+                      c[3].toInt()};
+    };
+    for (const QString& day :
+         each(QStringLiteral("SELECT local_day, saved, lost FROM day_tallies"))) {
+        const QStringList c = day.split(u'|');
+        book.addDay(c[0].toLongLong(), c[1].toLongLong(), c[2].toLongLong());
+    }
+    for (const QString& sum :
+         each(QString::fromUtf8(
+                  "SELECT mode, number, operand, answer, SUM(played), SUM(missed) FROM sum_tallies "
+                  "WHERE local_day <= ") +
+              QString::number(today) + " GROUP BY 1, 2, 3, 4")) {
+        const QStringList c = sum.split(u'|');
+        book.addSum(sumOf(c), c[4].toLongLong(), c[5].toLongLong());
+    }
+    for (const QString& answer :
+         each(QString::fromUtf8("SELECT mode, number, operand, answer, ghost, SUM(times) FROM "
+                                "answer_tallies WHERE "
+                                "local_day <= ") +
+              QString::number(today) + " GROUP BY 1, 2, 3, 4, 5")) {
+        const QStringList c = answer.split(u'|');
+        book.addAnswer(sumOf(c), c[4].toInt(), c[5].toLongLong());
+    }
+    return book.tallies();
+}
+
+void expectSameTallies(const ProgressTallies& found, const ProgressTallies& expected) {
+    EXPECT_EQ(found.days, expected.days);
+    EXPECT_EQ(found.mostMissed, expected.mostMissed);
+    EXPECT_EQ(found.neverMissed, expected.neverMissed);
+    EXPECT_EQ(found.operands, expected.operands);
+}
+
+TEST(RecordStore, aLayoutTwoFileKeepsEveryRowAndTallyUnderTheFirstProfile) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    const std::int64_t today = localDayOf(kNoon);
+    const QString rowsSql = QStringLiteral(
+        "SELECT id, ended_at, mode, operand, number, answer, outcome, ghost_passed, steered, seen, "
+        "flight_ms, local_day FROM characters ORDER BY id");
+    const QString talliesSql[] = {
+        QStringLiteral("SELECT local_day, saved, lost FROM day_tallies %1 ORDER BY local_day"),
+        QStringLiteral("SELECT mode, number, operand, answer, local_day, played, missed FROM "
+                       "sum_tallies %1 ORDER BY 1, 2, 3, 4, 5"),
+        QStringLiteral("SELECT mode, number, operand, answer, ghost, local_day, times FROM "
+                       "answer_tallies %1 ORDER BY 1, 2, 3, 4, 5, 6")};
+    QString rowsBefore;
+    QStringList talliesBefore;
+    ProgressTallies reportBefore;
+    {
+        Peek peek(path);
+        for (const int layout : {1, 2}) {
+            for (const QString& statement : layoutStatements(layout)) {
+                ASSERT_TRUE(peek.exec(statement)) << statement.toStdString();
+            }
+        }
+        ASSERT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+        for (const LayoutTwoRow& r : kLayoutTwoRows) {
+            const std::int64_t endedAt = kNoon - r.daysAgo * std::int64_t{86'400'000};
+            ASSERT_TRUE(peek.exec(
+                QStringLiteral("INSERT INTO characters (ended_at, mode, operand, number, answer, "
+                               "outcome, ghost_passed, steered, seen, flight_ms, local_day) "
+                               "VALUES (%1, %2, %3, %4, %5, %6, %7, 1, %8, 9000, %9)")
+                    .arg(endedAt)
+                    .arg(r.mode)
+                    .arg(r.operand)
+                    .arg(r.number)
+                    .arg(r.answer)
+                    .arg(r.outcome)
+                    .arg(r.ghost ? QString::number(*r.ghost) : QStringLiteral("NULL"))
+                    .arg(r.seen)
+                    .arg(localDayOf(endedAt))));
+        }
+        rowsBefore = peek.rows(rowsSql);
+        for (const QString& sql : talliesSql) {
+            talliesBefore << peek.rows(sql.arg(QString()));
+        }
+        reportBefore = layoutTwoReport(peek, today);
+    }
+    ASSERT_FALSE(reportBefore.days.empty());
+    ASSERT_FALSE(reportBefore.mostMissed.empty());
+    ASSERT_FALSE(reportBefore.neverMissed.empty());
+    {
+        RecordStore store(path);
+        const auto problem = store.open(RecordStore::Access::ReadWrite);
+        ASSERT_FALSE(problem) << problem->text;
+    }
+    {
+        Peek peek(path);
+        EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        EXPECT_EQ(peek.rows(rowsSql), rowsBefore);
+        EXPECT_EQ(peek.rows(QStringLiteral("SELECT DISTINCT profile FROM characters")), "1");
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(peek.rows(talliesSql[n].arg(QStringLiteral("WHERE profile = 1"))),
+                      talliesBefore[n]);
+            EXPECT_EQ(peek.rows(talliesSql[n].arg(QStringLiteral("WHERE profile <> 1"))), "");
+        }
+        EXPECT_EQ(peek.rows(QStringLiteral("SELECT * FROM profiles")), "1||0");
+    }
+    for (const std::int64_t profile : {kFirstProfile, kEveryProfile}) {
+        const ProgressReport report =
+            readProgressReport(path, ReportSpan::Everything, today, profile);
+        EXPECT_TRUE(report.problem.isEmpty()) << report.problem.toStdString();
+        expectSameTallies(report, reportBefore);
+        EXPECT_EQ(report.daysAfterToday, 1);
+    }
+    // The triggers tally the rows that come after by their own profile.
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        ASSERT_FALSE(store.add(sampleRow(), kNoon, 1));
+        ASSERT_FALSE(store.add(sampleRow(), kNoon, 2));
+    }
+    Peek peek(path);
+    EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, saved, lost FROM day_tallies WHERE "
+                                       "local_day = %1 ORDER BY profile")
+                            .arg(today)),
+              "1|1|4\n2|0|1");
+    EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, ghost, times FROM answer_tallies WHERE "
+                                       "number = 13 AND operand = 6 ORDER BY profile")),
+              "1|8|1\n2|8|1");
 }
 
 // Files the store must not write into: each is refused as it is, and left as it was.
@@ -189,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Peek peek(qPath(file));
                                       peek.exec(
                                           QStringLiteral("CREATE TABLE characters (id INTEGER)"));
-                                      peek.exec(QStringLiteral("PRAGMA user_version = 3"));
+                                      peek.exec(QStringLiteral("PRAGMA user_version = 4"));
                                   },
                                   "newer version"},
                       RefusedFile{"folder",
@@ -242,6 +371,46 @@ TEST(RecordWriter, everyRowHandedOverIsCommittedInOrder) {
     EXPECT_EQ(
         peek.value(QStringLiteral("SELECT MAX(ended_at) - MIN(ended_at) FROM characters")).toInt(),
         49);
+}
+
+// Rows carry the profile the writer was told last when they were handed over, in order, and
+// rows handed over before a change keep the one before.
+TEST(RecordWriter, rowsCarryTheProfileSetBeforeTheyWereHandedOver) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    std::ostringstream said;
+    ProblemReport problems(said);
+    std::atomic<std::int64_t> committed = 0;
+    {
+        RecordWriter writer(path, problems,
+                            {.utcNow = [] { return kNoon; },
+                             .committed = [&committed](std::int64_t n) { committed = n; },
+                             .retryAfter = std::chrono::milliseconds(5000),
+                             .mostWaiting = 1000});
+        const std::pair<std::optional<std::int64_t>, int> handedOver[] = {
+            {std::nullopt, 2}, {4, 3}, {2, 1}, {4, 0}, {7, 2}, {kFirstProfile, 1}};
+        for (const auto& [profile, rows] : handedOver) {
+            if (profile) {
+                writer.setProfile(*profile);
+            }
+            for (int n = 0; n < rows; ++n) {
+                writer.add(sampleRow());
+            }
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (committed < 9 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(committed, 9);
+    }
+    EXPECT_EQ(said.str(), "");
+    Peek peek(path);
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(profile) FROM (SELECT profile FROM "
+                                        "characters ORDER BY id)"))
+                  .toString(),
+              "1,1,4,4,4,2,7,7,1");
+    EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, lost FROM day_tallies ORDER BY profile")),
+              "1|3\n2|1\n4|3\n7|2");
 }
 
 // A writer whose clock stands at noon, that tries a failed file again only after five seconds.

@@ -114,8 +114,9 @@ record=$(record_of "$folder")
 mkdir -p "$(dirname "$record")"
 "$repo/tools/make-record-fixture" "$record" 30 60 >/dev/null
 far=$(($(date +%s) / 86400 + 1000000000))
-sqlite3 "$record" "INSERT INTO day_tallies VALUES ($far, 7, 3);
-                   INSERT INTO sum_tallies VALUES (0, 7, 6, 13, $far, 10, 3);"
+sqlite3 "$record" "INSERT INTO day_tallies (local_day, saved, lost) VALUES ($far, 7, 3);
+                   INSERT INTO sum_tallies (mode, number, operand, answer, local_day, played, missed)
+                       VALUES (0, 7, 6, 13, $far, 10, 3);"
 start_with "$folder" --report
 wait_until 10 window_named "Успехи" "$GAME_PID" || fail "a far day: no report within 10 s"
 # The window shows before the record is read; a chart of a bar a day up to that day kept the

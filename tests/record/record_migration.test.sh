@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# A year of play (tools/make-record-fixture, about 500,000 rows) kept in layout 2 and brought up to
+# layout 3 by the program: every row stays as it was, under the first profile, the tallies stay
+# the same numbers, and the report of that child is the report of every child. Then the program
+# is killed with SIGKILL at moments spread over the migration: each time the file opens either
+# still in layout 2, as it was, or in layout 3, complete, and the next start finishes the work.
+# Usage: record_migration.test.sh RECORD-PROBE
+set -euo pipefail
+probe=$1
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/kutyapik-migration.XXXXXX")
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+ask() {
+    sqlite3 "$1" "$2"
+}
+# The rows as the game wrote them, and the tallies of the first child, whatever the layout.
+rows_of() {
+    ask "$1" "SELECT id, ended_at, mode, operand, number, answer, outcome, ghost_passed, steered,
+                     seen, flight_ms, local_day FROM characters ORDER BY id" | md5sum
+}
+first_child() {
+    if [[ $(ask "$1" "PRAGMA user_version") == 3 ]]; then echo "WHERE profile = 1"; fi
+}
+tallies_of() {
+    local where
+    where=$(first_child "$1")
+    {
+        ask "$1" "SELECT local_day, saved, lost FROM day_tallies $where ORDER BY local_day"
+        ask "$1" "SELECT mode, number, operand, answer, local_day, played, missed FROM sum_tallies
+                  $where ORDER BY mode, number, operand, answer, local_day"
+        ask "$1" "SELECT mode, number, operand, answer, ghost, local_day, times FROM answer_tallies
+                  $where ORDER BY mode, number, operand, answer, ghost, local_day"
+    } | md5sum
+}
+schema_of() {
+    ask "$1" "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name" | md5sum
+}
+
+original="$work/layout-2.sqlite"
+LAYOUT=2 "$repo/tools/make-record-fixture" "$original" >/dev/null
+[[ $(ask "$original" "PRAGMA user_version") == 2 ]] || fail "the fixture is not in layout 2"
+rows=$(ask "$original" "SELECT COUNT(*) FROM characters")
+rows_before=$(rows_of "$original")
+tallies_before=$(tallies_of "$original")
+schema_2=$(schema_of "$original")
+
+# --- brought up to date -----------------------------------------------------------------------
+migrated="$work/layout-3.sqlite"
+cp "$original" "$migrated"
+start=$(date +%s%N)
+"$probe" --open "$migrated" >/dev/null || fail "the year of play did not open"
+took_ms=$((($(date +%s%N) - start) / 1000000))
+[[ $(ask "$migrated" "PRAGMA user_version") == 3 ]] || fail "not brought to layout 3"
+[[ $(ask "$migrated" "SELECT COUNT(*) FROM characters") == "$rows" ]] || fail "rows lost"
+[[ $(ask "$migrated" "SELECT COUNT(*) FROM characters WHERE profile = 1") == "$rows" ]] ||
+    fail "rows outside the first profile"
+[[ $(rows_of "$migrated") == "$rows_before" ]] || fail "rows changed"
+[[ $(tallies_of "$migrated") == "$tallies_before" ]] || fail "the tallies changed"
+[[ $(ask "$migrated" "SELECT id || '|' || name || '|' || picture FROM profiles") == "1||0" ]] ||
+    fail "profiles: $(ask "$migrated" "SELECT * FROM profiles")"
+[[ $(ask "$migrated" "PRAGMA integrity_check") == ok ]] || fail "the migrated file is damaged"
+schema_3=$(schema_of "$migrated")
+"$probe" --report "$migrated" 1 >"$work/report-1" || fail "no report for the first child"
+"$probe" --report "$migrated" 0 >"$work/report-all" || fail "no report for every child"
+(($(grep -c '^day ' "$work/report-1") >= 365)) || fail "the report has $(grep -c '^day ' \
+    "$work/report-1") days"
+cmp -s "$work/report-1" "$work/report-all" || fail "the first child's report is not everyone's"
+# The report's days are the layout-2 day tallies, as the report read them before.
+ask "$original" "SELECT 'day ' || local_day || ' ' || saved || ' ' || lost FROM day_tallies
+                 WHERE local_day <= CAST(julianday('now', 'localtime') - julianday('1970-01-01')
+                                         AS INTEGER) ORDER BY local_day" >"$work/days-before"
+cmp -s <(grep '^day ' "$work/report-1") "$work/days-before" ||
+    fail "the report's days differ from layout 2's"
+echo "migrated $rows rows in $took_ms ms: rows, tallies and report unchanged"
+
+# --- killed while bringing it up to date --------------------------------------------------------
+# Kill moments spread over the whole run of the program, start-up and exit included; a kill that
+# finds the migration under way leaves its uncommitted pages in the write-ahead log.
+under_way=0
+kept_2=0
+done_3=0
+for tenth in 1 2 3 4 5 6 7 8 9 10 11; do
+    copy="$work/killed-$tenth.sqlite"
+    cp "$original" "$copy"
+    "$probe" --open "$copy" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$(awk -v ms="$took_ms" -v k="$tenth" 'BEGIN { printf "%.3f", ms * k / 10000 }')"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+    wal_bytes=$(stat -c %s "$copy-wal" 2>/dev/null || echo 0)
+    [[ $(ask "$copy" "PRAGMA integrity_check") == ok ]] || fail "kill $tenth: the file is damaged"
+    [[ $(ask "$copy" "SELECT COUNT(*) FROM characters") == "$rows" ]] || fail "kill $tenth: rows"
+    [[ $(rows_of "$copy") == "$rows_before" ]] || fail "kill $tenth: rows changed"
+    [[ $(tallies_of "$copy") == "$tallies_before" ]] || fail "kill $tenth: tallies changed"
+    case $(ask "$copy" "PRAGMA user_version") in
+    2)
+        [[ $(schema_of "$copy") == "$schema_2" ]] || fail "kill $tenth: layout 2 with more"
+        kept_2=$((kept_2 + 1))
+        ((wal_bytes > 0)) && under_way=$((under_way + 1))
+        ;;
+    3)
+        [[ $(schema_of "$copy") == "$schema_3" ]] || fail "kill $tenth: layout 3 with less"
+        done_3=$((done_3 + 1))
+        ;;
+    *) fail "kill $tenth: layout $(ask "$copy" "PRAGMA user_version")" ;;
+    esac
+    "$probe" --open "$copy" >/dev/null || fail "kill $tenth: it did not open again"
+    "$probe" --report "$copy" 1 | cmp -s - "$work/report-1" || fail "kill $tenth: the report"
+    rm -f "$copy" "$copy-wal" "$copy-shm"
+done
+((under_way > 0)) || fail "no kill came while the migration was under way"
+echo "killed 11 times: $kept_2 left in layout 2 ($under_way of them mid-migration)," \
+    "$done_3 in layout 3; each opened and reported the same"
+echo "record migration: passed"
