@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program is told when it starts:
-// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--no-record | --report]`.
+// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--profile <name>]
+//           [--no-record | --report | --profiles]`.
 // Without options the game starts exactly as it always has.
 
 #include <QString>
@@ -19,6 +20,10 @@ struct CommandLine {
     bool report = false;
     bool fullScreen = false;  // --fullscreen
     bool mute = false;        // --mute: no sound this run, whatever the kept choice says
+    // --profile: the child who plays, by the name a parent gave; empty for the picker's choice.
+    QString profile;
+    // --profiles: the parent's window of the children alone, no game.
+    bool profiles = false;
 };
 
 // Reads the application's arguments. --help prints the usage and ends the program; an unknown

@@ -18,18 +18,22 @@
 #include "bounded_end.h"
 #include "command_line.h"
 #include "desktop_browser.h"
+#include "faces.h"
 #include "framed_window.h"
 #include "game_view.h"
 #include "game_window.h"
 #include "game_window_closer.h"
 #include "gradient_title_bar.h"
+#include "last_player_setting.h"
 #include "lifebuoy_icon.h"
 #include "lock_file_guard.h"
 #include "mod_gradient.h"
 #include "picture_catalog.h"
+#include "player_badge.h"
 #include "player_controls.h"
 #include "pointers.h"
 #include "problem_report.h"
+#include "profile_roster.h"
 #include "program_data_files.h"
 #include "qt_message_box.h"
 #include "qt_program_control.h"
@@ -45,6 +49,7 @@
 #include "termination_signals.h"
 #include "tick_log.h"
 #include "wall_clock_driver.h"
+#include "who_plays.h"
 #include "window_placement.h"
 
 namespace kutyapik {
@@ -161,7 +166,10 @@ AboutWindowReference::ViewFactory aboutViewMaker(caption::GradientTitleBar& titl
 struct GameWithServices {
     GameWithServices(PictureCatalog& pictures, ProblemReport& problems,
                      const CommandLine& commandLine)
-        : soundSetting(problems),
+        : playingProfile(
+              LastPlayerSetting(SoundSetting::defaultFile()).lastPlayer().value_or(kFirstChild)),
+          muted(commandLine.mute),
+          soundSetting(problems, SoundSetting::defaultFile(), SoundSetting::keyFor(playingProfile)),
           sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
           pictureFiles(files, problems, {"samoletLL.gif"}),
           aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale)),
@@ -169,6 +177,11 @@ struct GameWithServices {
           game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar,
                                    program, random, windowHost, aboutWindow, identity}) {}
 
+    // The child who played last plays until the picker says otherwise: the record writes its
+    // rows under this profile, and its sound choice holds.
+    static constexpr std::int64_t kFirstChild = SoundSetting::kFirstProfile;
+    std::int64_t playingProfile;
+    const bool muted;  // --mute: no child's choice turns the sound on in this run
     const DataFiles files = programDataFiles();
     QtMessageBox messageBox;
     SoundSetting soundSetting;
@@ -252,6 +265,77 @@ struct GameOnScreen {
     TerminationSignals signals;
 };
 
+// The children who play, over the game on the screen: the picker, the playing child's picture,
+// and the parent's window (F4, behind its gate). Choosing a child ends the character in flight
+// as replaced, under the child who played it, then the rows, the sound choice and the report go
+// with the child chosen.
+struct ChildrenOnScreen {
+    ChildrenOnScreen(GameWithServices& gameParts, GameOnScreen& screen, PictureCatalog& pictures,
+                     ProblemReport& problems, const QString& recordPath)
+        : parts(gameParts),
+          onScreen(screen),
+          roster(screen.window, recordPath),
+          whoPlays(*screen.view, pictures, roster, problems, faceList(),
+                   SoundSetting::defaultFile()) {
+        whoPlays.pickerOpened = [this] {
+            wasPaused = onScreen.controls.paused();
+            onScreen.controls.pause();
+        };
+        whoPlays.pickerLeft = [this] {
+            if (!wasPaused) {
+                onScreen.controls.resume();
+            }
+        };
+        whoPlays.chosen = [this](const Child& child) { play(child); };
+        onScreen.view->onPlayersKey = [this] {
+            if (!whoPlays.picking()) {
+                whoPlays.pick();
+            }
+        };
+        onScreen.view->laidOut = [this] { placeBadge(); };
+        placeBadge();
+    }
+
+    static std::vector<QString> faceList() {
+        std::vector<QString> faces;
+        for (const std::string& name : faceNames()) {
+            faces.push_back(QString::fromStdString(name));
+        }
+        return faces;
+    }
+
+    void placeBadge() {
+        whoPlays.placeBadge(onScreen.view->scale().layoutRect(PlayerBadge::kPlace));
+    }
+
+    void play(const Child& child) {
+        PlayerControls& controls = onScreen.controls;
+        const bool another = child.id != parts.playingProfile;
+        if (another) {
+            controls.restartMode();
+        } else if (!wasPaused) {
+            controls.resume();
+        }
+        parts.playingProfile = child.id;
+        if (parts.record) {
+            parts.record->setProfile(child.id);
+        }
+        if (another) {
+            parts.soundSetting.readFor(SoundSetting::keyFor(child.id));
+            if (!parts.muted && controls.soundOn() != parts.soundSetting.soundOn()) {
+                controls.chooseSound(parts.soundSetting.soundOn());
+            }
+        }
+        onScreen.view->sync();
+    }
+
+    GameWithServices& parts;
+    GameOnScreen& onScreen;
+    ProfileRoster roster;
+    WhoPlays whoPlays;
+    bool wasPaused = false;
+};
+
 // Where the record of play is kept: nowhere unless asked for, nor when the desktop names no data
 // folder, which is said.
 QString recordPathAsked(const CommandLine& commandLine, ProblemReport& problems) {
@@ -266,7 +350,8 @@ QString recordPathAsked(const CommandLine& commandLine, ProblemReport& problems)
 // record's database load then, and a window that is only looked at comes up sooner and holds less.
 void loadSoundAndRecordWithFirstMode(GameWithServices& parts, PlayerControls& controls,
                                      const QString& recordPath, ProblemReport& problems) {
-    controls.modeStarting = [&record = parts.record, &game = parts.game, &problems, recordPath] {
+    controls.modeStarting = [&parts, &record = parts.record, &game = parts.game, &problems,
+                             recordPath] {
         SdlSound::releaseSoundStack();
         if (!record && !recordPath.isEmpty()) {
             record.emplace(recordPath, problems,
@@ -274,6 +359,7 @@ void loadSoundAndRecordWithFirstMode(GameWithServices& parts, PlayerControls& co
                                                  .committed = {},
                                                  .retryAfter = std::chrono::seconds(5),
                                                  .mostWaiting = 100'000});
+            record->setProfile(parts.playingProfile);
             game.recordPlayTo(*record);
         }
     };
@@ -325,10 +411,12 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     // goes ahead of the field's pictures still waiting: the window paints the panel first.
     preparePicturesInSight(pictures, parts.game, commandLine.fullScreen,
                            PictureCatalog::Turn::Ahead);
-    loadSoundAndRecordWithFirstMode(parts, onScreen.controls,
-                                    recordPathAsked(commandLine, problems), problems);
+    const QString recordPath = recordPathAsked(commandLine, problems);
+    loadSoundAndRecordWithFirstMode(parts, onScreen.controls, recordPath, problems);
     onScreen.view->onProgressKey = [&parts] { parts.report.show(); };
+    ChildrenOnScreen children(parts, onScreen, pictures, problems, recordPath);
     onScreen.show(commandLine.fullScreen);
+    children.whoPlays.start(commandLine.profile);
     onScreen.driver.start();
     application.exec();
     endWithin(kLongestEnd, 0);

@@ -32,6 +32,13 @@ SoundSetting::SoundSetting(ProblemReport& problems, QString file, QString key)
     read();
 }
 
+void SoundSetting::readFor(QString key) {
+    key_ = std::move(key);
+    soundOn_ = true;
+    replaceOnWrite_ = false;
+    read();
+}
+
 void SoundSetting::read() {
     QByteArray text;
     switch (inspectSettingsFile(file_, &text)) {

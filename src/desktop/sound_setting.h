@@ -36,6 +36,8 @@ public:
                           QString key = keyFor(kFirstProfile));
 
     bool soundOn() const { return soundOn_; }
+    // Reads the choice kept under `key` (another child's) from the same file, now.
+    void readFor(QString key);
     // Keeps `soundOn` for the next run; a file that cannot be written is said on the report.
     void keep(bool soundOn);
 

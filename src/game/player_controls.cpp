@@ -58,6 +58,7 @@ void PlayerControls::command1Click() {
     if (modeStarting) {
         modeStarting();
     }
+    modeStarted_ = ModeButton::Addition;
     game_.Command1_Click();
 }
 
@@ -66,7 +67,22 @@ void PlayerControls::command2Click() {
     if (modeStarting) {
         modeStarting();
     }
+    modeStarted_ = ModeButton::Subtraction;
     game_.Command2_Click();
+}
+
+void PlayerControls::restartMode() {
+    switch (modeStarted_) {
+        case ModeButton::None:
+            resume();
+            break;
+        case ModeButton::Addition:
+            command1Click();
+            break;
+        case ModeButton::Subtraction:
+            command2Click();
+            break;
+    }
 }
 
 void PlayerControls::fieldClick() {

@@ -43,6 +43,9 @@ public:
     void command1Click();
     void command2Click();
     void fieldClick();
+    // Another child takes over: the mode last started starts afresh, as its button would start
+    // it, so the character in flight ends as replaced. Before any mode, it only resumes.
+    void restartMode();
     void clickOn(SceneObject& target);
 
     // Told as a mode button is clicked, before its mode starts (the program readies its sound).
@@ -54,6 +57,8 @@ public:
     std::function<void(bool soundOn)> soundChosen;
 
 private:
+    enum class ModeButton { None, Addition, Subtraction };
+    ModeButton modeStarted_ = ModeButton::None;
     GameWindow& game_;
     TimerQueue& clock_;
     SwitchableSound& sound_;

@@ -127,6 +127,9 @@ void GameView::layOut() {
     }
     field_->setGeometry(scale_.layoutRect(pixelRect(game_.Picture1)));
     field_->setScale(scale_.factor);
+    if (laidOut) {
+        laidOut();
+    }
 }
 
 void GameView::paintSkyAround(QPainter& painter, const QRegion& region) {
@@ -257,9 +260,13 @@ bool GameView::fullScreenKey(int qtKey) {
 bool GameView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == watchedWindow_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F2 && onProgressKey) {
-            onProgressKey();
-            return true;
+        for (const auto& [qtKey, command] :
+             {std::pair{Qt::Key_F2, &onProgressKey}, std::pair{Qt::Key_F3, &onPlayersKey},
+              std::pair{Qt::Key_F4, &onChildrenKey}}) {
+            if (key->key() == qtKey && *command) {
+                (*command)();
+                return true;
+            }
         }
         if (fullScreenKey(key->key())) {
             return true;

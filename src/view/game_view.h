@@ -60,6 +60,13 @@ public:
     // F2, the parent's key: asks for the progress report instead of reaching the game. Without
     // it, F2 goes to the game's key handler like any other key.
     std::function<void()> onProgressKey;
+    // F3 brings the picker of who plays back, F4 opens the parent's window of the children; like
+    // F2, each reaches the game's key handler only while not set.
+    std::function<void()> onPlayersKey;
+    std::function<void()> onChildrenKey;
+    // Told after the buttons and the field were laid out for a new scale: what the program puts
+    // over the scene follows.
+    std::function<void()> laidOut;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

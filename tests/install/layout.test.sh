@@ -66,8 +66,9 @@ key() {
 [[ $(key Exec) == kutyapik ]] || fail "the menu entry starts '$(key Exec)', not kutyapik"
 [[ $(key Name) == "Каютик" && $(key 'Name[en]') == Kutyapik ]] ||
     fail "the menu entry is named '$(key Name)' / '$(key 'Name[en]')'"
-[[ $(key Actions) == "fullscreen;report;" ]] || fail "the menu entry's actions are '$(key Actions)'"
-# The desktop's actions: play in full screen, and the report window alone for parents.
+[[ $(key Actions) == "fullscreen;report;children;" ]] || fail "the menu entry's actions are '$(key Actions)'"
+# The desktop's actions: play in full screen, and for parents the report window alone and the
+# children's window alone.
 full_screen="Desktop Action fullscreen"
 [[ $(key Exec "$full_screen") == "kutyapik --fullscreen" ]] ||
     fail "the full-screen action starts '$(key Exec "$full_screen")'"
@@ -79,6 +80,11 @@ full_screen="Desktop Action fullscreen"
 [[ $(key Name "Desktop Action report") == "Успехи" &&
     $(key 'Name[en]' "Desktop Action report") == Progress ]] ||
     fail "the report action is named '$(key Name "Desktop Action report")'"
+[[ $(key Exec "Desktop Action children") == "kutyapik --profiles" ]] ||
+    fail "the children action starts '$(key Exec "Desktop Action children")'"
+[[ $(key Name "Desktop Action children") == "Дети" &&
+    $(key 'Name[en]' "Desktop Action children") == Children ]] ||
+    fail "the children action is named '$(key Name "Desktop Action children")'"
 for category in Education Game KidsGame Math; do
     [[ ";$(key Categories)" == *";$category;"* ]] || fail "the menu entry is not in $category"
 done

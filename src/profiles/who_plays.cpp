@@ -1,0 +1,112 @@
+#include "who_plays.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kutyapik {
+
+namespace {
+
+// A name from the command line as one line of the problem report: no control characters.
+std::string lineOf(const QString& name) {
+    QString line;
+    for (const QChar c : name) {
+        line += c.category() == QChar::Other_Control ? QChar(u'?') : c;
+    }
+    return line.left(80).toStdString();
+}
+
+}  // namespace
+
+WhoPlays::WhoPlays(QWidget& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
+                   ProblemReport& problems, std::vector<QString> faces, QString settingsFile)
+    : keeper_(keeper),
+      problems_(problems),
+      faces_(std::move(faces)),
+      last_(std::move(settingsFile)),
+      picker_(new PlayerPicker(pictures, faces_, &view)),
+      badge_(new PlayerBadge(pictures, &view)) {
+    playing_ = Child{last_.lastPlayer().value_or(1), QString(), 0};
+    picker_->chosen = [this](const Child& child) {
+        playing_ = child;
+        last_.keep(child.id);
+        showBadge();
+        if (chosen) {
+            chosen(child);
+        }
+    };
+    picker_->left = [this] {
+        if (pickerLeft) {
+            pickerLeft();
+        }
+    };
+    badge_->clicked = [this] { pick(); };
+}
+
+void WhoPlays::start(const QString& askedName) {
+    askedName_ = askedName.trimmed();
+    refresh();
+}
+
+void WhoPlays::refresh() {
+    keeper_.list([this](const ChildList& list) { listed(list); });
+}
+
+void WhoPlays::listed(const ChildList& list) {
+    children_ = list.children;
+    if (!list.problem.isEmpty()) {
+        problems_.report("children", list.problem.toStdString() + "; playing as one child");
+    }
+    const auto byId = std::find_if(children_.begin(), children_.end(),
+                                   [this](const Child& c) { return c.id == playing_.id; });
+    if (byId != children_.end()) {
+        playing_ = *byId;
+    } else {
+        // The child who played last is gone: the first plays, with its own choices.
+        playing_ = children_.front();
+        if (chosen) {
+            chosen(playing_);
+        }
+    }
+    const QString asked = std::exchange(askedName_, QString());
+    if (!asked.isEmpty()) {
+        const auto named =
+            std::find_if(children_.begin(), children_.end(), [&asked](const Child& c) {
+                return c.name.trimmed().compare(asked, Qt::CaseInsensitive) == 0;
+            });
+        if (named != children_.end()) {
+            picker_->chosen(*named);
+            return;
+        }
+        problems_.report("profile", "no child is named \"" + lineOf(asked) +
+                                        "\"; the picker shows the children there are");
+        pick();
+        return;
+    }
+    if (std::exchange(firstListing_, false) && children_.size() >= 2) {
+        pick();  // the child chooses before playing
+    }
+    showBadge();
+}
+
+void WhoPlays::pick() {
+    if (pickerOpened) {
+        pickerOpened();
+    }
+    picker_->offer(children_.empty() ? std::vector<Child>{playing_} : children_, playing_.id,
+                   badge_->isVisible());
+}
+
+void WhoPlays::showBadge() {
+    if (children_.size() < 2) {
+        badge_->hide();
+        return;
+    }
+    badge_->showChild(playing_, PlayerPicker::faceOf(playing_, faces_));
+}
+
+void WhoPlays::placeBadge(const QRect& rect) {
+    badge_->setGeometry(rect);
+}
+
+}  // namespace kutyapik
