@@ -288,7 +288,7 @@ void ChildrenWindow::renameSelected() {
     }
     //: The title of the question for a child's new name.
     const std::optional<QString> name =
-        askName(QCoreApplication::translate("Kutyapik", "Переименовать"), child->name);
+        askName(QCoreApplication::translate("Kutyapik", "Новое имя"), child->name);
     if (!name || keptName(*name) == child->name) {
         return;
     }
@@ -327,13 +327,15 @@ void ChildrenWindow::removeSelected() {
 
 void ChildrenWindow::confirmRemoval(const Child& child, std::optional<std::int64_t> rows) {
     const QFontMetrics metrics(font());
-    const QString question =
-        child.name.isEmpty()
-            //: Asked before a child without a name is removed.
-            ? QCoreApplication::translate("Kutyapik", "Удалить профиль без имени?")
-            //: Asked before a child is removed; %1 is the child's name.
-            : QCoreApplication::translate("Kutyapik", "Удалить «%1»?")
-                  .arg(shownChildName(child.name, &metrics, kShownNameWidth));
+    QString question;
+    if (child.name.isEmpty()) {
+        //: Asked before a child without a name is removed.
+        question = QCoreApplication::translate("Kutyapik", "Удалить профиль без имени?");
+    } else {
+        //: Asked before a child is removed; %1 is the child's name.
+        question = QCoreApplication::translate("Kutyapik", "Удалить «%1»?")
+                       .arg(shownChildName(child.name, &metrics, kShownNameWidth));
+    }
     QString rowsText;
     if (!rows || *rows > INT_MAX || *rows < 0) {
         //: After the question whether to remove a child, when its rows could not be counted.
@@ -343,10 +345,10 @@ void ChildrenWindow::confirmRemoval(const Child& child, std::optional<std::int64
         //: After the question whether to remove a child who has not played yet.
         rowsText = QCoreApplication::translate("Kutyapik", "Записей игры у профиля ещё нет.");
     } else {
+        const int count = static_cast<int>(*rows);
         //: After the question whether to remove a child: how many rows of its play go with it.
-        rowsText =
-            QCoreApplication::translate("Kutyapik", "Вместе с профилем удаляется %n записей игры.",
-                                        nullptr, static_cast<int>(*rows));
+        rowsText = QCoreApplication::translate(
+            "Kutyapik", "Вместе с профилем удаляется %n записей игры.", nullptr, count);
     }
     if (!confirm(question + u' ' + rowsText)) {
         setWaiting(false);
