@@ -185,7 +185,7 @@ ChildrenWindow::ChildrenWindow(ChildrenKeeper& keeper, PictureCatalog& pictures,
     QFont larger = list_->font();
     larger.setPointSizeF(larger.pointSizeF() * 1.2);
     list_->setFont(larger);
-    list_->setMinimumSize(300, 4 * (kFacePx + 2 * kRowPadding) + 4);
+    list_->setMinimumSize(340, 4 * (kFacePx + 2 * kRowPadding) + 4);
 
     //: A button of the parent's window: adds a child.
     add_ = new QPushButton(QCoreApplication::translate("Kutyapik", "Добавить"), this);
@@ -199,6 +199,7 @@ ChildrenWindow::ChildrenWindow(ChildrenKeeper& keeper, PictureCatalog& pictures,
     close_ = new QPushButton(QCoreApplication::translate("Kutyapik", "Закрыть"), this);
     for (QPushButton* button : {add_, rename_, picture_, remove_, close_}) {
         button->setAutoDefault(false);
+        button->setMinimumHeight(30);  // an easy target beside the large rows
     }
     problem_ = new QLabel(this);
     problem_->setTextFormat(Qt::PlainText);
