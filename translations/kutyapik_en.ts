@@ -217,6 +217,124 @@ Do you want to leave the ship?</translation>
         <extracomment>The hint for two seconds after M turned the sound off.</extracomment>
         <translation>Sound off</translation>
     </message>
+    <message>
+        <source>без имени</source>
+        <extracomment>Shown, dimmed, in place of the name of a child whom the parent gave none.</extracomment>
+        <translation>no name</translation>
+    </message>
+    <message>
+        <source>Дети</source>
+        <extracomment>The title of the parent&apos;s window of the children who play.</extracomment>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <extracomment>A button of the parent&apos;s window: adds a child.</extracomment>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <extracomment>A button of the parent&apos;s window: renames the selected child (F2).</extracomment>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Картинка…</source>
+        <extracomment>A button of the parent&apos;s window: gives the selected child another picture.</extracomment>
+        <translation>Picture…</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <extracomment>A button of the parent&apos;s window: removes the selected child and its record of play.</extracomment>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <extracomment>A button of the parent&apos;s window: closes it.</extracomment>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Новый ребёнок</source>
+        <extracomment>The title of the question for a new child&apos;s name.</extracomment>
+        <translation>New child</translation>
+    </message>
+    <message>
+        <source>Новое имя</source>
+        <extracomment>The title of the question for a child&apos;s new name.</extracomment>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Удалить профиль без имени?</source>
+        <extracomment>Asked before a child without a name is removed.</extracomment>
+        <translation>Remove the profile with no name?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1»?</source>
+        <extracomment>Asked before a child is removed; %1 is the child&apos;s name.</extracomment>
+        <translation>Remove “%1”?</translation>
+    </message>
+    <message>
+        <source>Вместе с профилем удаляются все его записи игры.</source>
+        <extracomment>After the question whether to remove a child, when its rows could not be counted.</extracomment>
+        <translation>All of its records of play go with the profile.</translation>
+    </message>
+    <message>
+        <source>Записей игры у профиля ещё нет.</source>
+        <extracomment>After the question whether to remove a child who has not played yet.</extracomment>
+        <translation>The profile has no records of play yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Вместе с профилем удаляется %n записей игры.</source>
+        <extracomment>After the question whether to remove a child: how many rows of its play go with it.</extracomment>
+        <translation>
+            <numerusform>%n record of play goes with the profile.</numerusform>
+            <numerusform>%n records of play go with the profile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Да, удалить</source>
+        <extracomment>The button that removes a child, in the question before it.</extracomment>
+        <translation>Yes, remove</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>The button that keeps a child, in the question before removing it.</extracomment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Имя (можно оставить пустым):</source>
+        <extracomment>Above the field for a child&apos;s name.</extracomment>
+        <translation>Name (may be left empty):</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <extracomment>The button that takes what was typed.</extracomment>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <extracomment>The button that closes a question without an answer.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <extracomment>The title of the grid of pictures a child is found by.</extracomment>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Для взрослых</source>
+        <extracomment>The title of the question a parent answers before the parent&apos;s windows open.</extracomment>
+        <translation>For grown-ups</translation>
+    </message>
+    <message>
+        <source>Сколько будет %1 × %2?</source>
+        <extracomment>The question before the parent&apos;s windows; %1 and %2 are numbers from 6 to 9.</extracomment>
+        <translation>How much is %1 × %2?</translation>
+    </message>
+    <message>
+        <source>Не то. Ещё раз: сколько будет %1 × %2?</source>
+        <extracomment>After a wrong answer to the parent&apos;s question; %1 and %2 are numbers from 6 to 9.</extracomment>
+        <translation>Not quite. Once more: how much is %1 × %2?</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>

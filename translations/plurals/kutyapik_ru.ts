@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru_RU">
 <context>
+    <name>Kutyapik</name>
+    <message numerus="yes">
+        <source>Вместе с профилем удаляется %n записей игры.</source>
+        <extracomment>After the question whether to remove a child: how many rows of its play go with it.</extracomment>
+        <translation>
+            <numerusform>Вместе с профилем удаляется %n запись игры.</numerusform>
+            <numerusform>Вместе с профилем удаляются %n записи игры.</numerusform>
+            <numerusform>Вместе с профилем удаляется %n записей игры.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kutyapik::ReportWindow</name>
     <message numerus="yes">
         <source>%n раз</source>
