@@ -34,7 +34,8 @@ Whose whoseOf(std::int64_t profile, std::int64_t from, std::int64_t to) {
 
 // The record keeps its tallies per child and day, as rows come in (layout-3.sql): the span's are
 // added up here, a few hundred thousand tally rows at most instead of every row of a year of
-// play. The book adds up what it is given, so every child's days may come in one by one.
+// play. They are grouped in the order of their keys, profile first, so that no question sorts:
+// the book adds up what it is given, so every child's counts for a sum may come in one by one.
 void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
     record.forEachRow(
         QStringLiteral("SELECT local_day, saved, lost FROM day_tallies WHERE ") + whose.where,
@@ -44,7 +45,8 @@ void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
         });
     record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, SUM(played), "
                                      "SUM(missed) FROM sum_tallies WHERE ") +
-                          whose.where + QStringLiteral(" GROUP BY mode, number, operand, answer"),
+                          whose.where +
+                          QStringLiteral(" GROUP BY profile, mode, number, operand, answer"),
                       whose.values, [&book](const QSqlQuery& played) {
                           book.addSum(sumKeyOf(played), played.value(4).toLongLong(),
                                       played.value(5).toLongLong());
@@ -52,7 +54,7 @@ void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
     record.forEachRow(
         QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
                        "FROM answer_tallies WHERE ") +
-            whose.where + QStringLiteral(" GROUP BY mode, number, operand, answer, ghost"),
+            whose.where + QStringLiteral(" GROUP BY profile, mode, number, operand, answer, ghost"),
         whose.values, [&book](const QSqlQuery& putOn) {
             book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(), putOn.value(5).toLongLong());
         });

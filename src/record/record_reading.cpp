@@ -12,6 +12,9 @@ RecordReading::RecordReading(const QString& path, int busyMs) : store_(path) {
     }
     if (const auto problem = store_.open(RecordStore::Access::ReadOnly, busyMs)) {
         problem_ = QString::fromStdString(problem->text);
+    } else if (store_.layout() != RecordStore::kLayout) {
+        problem_ = QStringLiteral(
+            "kept by an older version of the game; play once to bring it up to date");
     }
 }
 

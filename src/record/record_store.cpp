@@ -14,7 +14,7 @@ namespace kutyapik {
 
 namespace {
 
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = RecordStore::kLayout;
 
 // SQLite's primary result codes, as the driver passes them on.
 constexpr int kBusy = 5;
@@ -199,11 +199,8 @@ std::optional<StoreProblem> RecordStore::open(Access access, int busyMs) {
                 return problem;
             }
         }
-    } else if (found != kSchemaVersion) {
-        return lasting(
-            QStringLiteral("kept by an older version of the game; play once to bring "
-                           "it up to date"));
     }
+    layout_ = writing ? kSchemaVersion : found;
     open_ = true;
     return std::nullopt;
 }

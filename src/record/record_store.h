@@ -33,11 +33,16 @@ public:
     RecordStore& operator=(const RecordStore&) = delete;
 
     // Opens the file. Writing, it makes the folder and the file when they are missing and brings
-    // an older layout up to date; reading, it needs the file in this version's layout. A path
-    // that is a link, a folder or anything but a plain file is refused, never opened. Waits at
-    // most `busyMs` for another program's lock.
+    // an older layout up to date; reading, it takes the file in this version's layout or an
+    // older one (layout() says which; RecordReading takes only this version's). A path that is a
+    // link, a folder or anything but a plain file is refused, never opened. Waits at most
+    // `busyMs` for another program's lock.
     std::optional<StoreProblem> open(Access access, int busyMs = 1000);
     bool isOpen() const { return open_; }
+    // The layout of the open file: kLayout once opened to write.
+    int layout() const { return layout_; }
+
+    static constexpr int kLayout = 3;
 
     // Adds one row of the child `profile`, committed when this returns without a problem.
     // `endedAtUtcMs`: milliseconds since 1970, UTC.
@@ -51,6 +56,7 @@ private:
     QString path_;
     QString connection_;
     bool open_ = false;
+    int layout_ = 0;
 };
 
 // The statements that bring a record from layout `layout - 1` (none for 1) to `layout`, in

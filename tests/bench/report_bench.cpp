@@ -1,10 +1,14 @@
 // How long the parent waits for the report, on a record of a year of daily play (about 500,000
 // characters, made by tools/make-record-fixture): reading each span, and reading everything and
 // showing it in the window. Beside them, for scale, a plain scan of the same file that counts its
-// rows: what any question about every row costs at the least. Run by hand from a Release build:
+// rows: what any question about every row costs at the least. And the same for one child of five
+// who each played a year, on one record (about 2,500,000 characters). Run by hand from a Release
+// build:
 //
 //     tools/make-record-fixture /tmp/year.sqlite
-//     QT_QPA_PLATFORM=offscreen KUTYAPIK_RECORD=/tmp/year.sqlite ./kutyapik_report_bench
+//     PROFILES=5 tools/make-record-fixture /tmp/family.sqlite
+//     export KUTYAPIK_RECORD=/tmp/year.sqlite KUTYAPIK_FAMILY_RECORD=/tmp/family.sqlite
+//     QT_QPA_PLATFORM=offscreen ./kutyapik_report_bench
 //
 // tests/bench/report-open does both and prints the figures against the 300 ms target.
 
@@ -27,6 +31,12 @@ QString recordPath() {
     return QString::fromLocal8Bit(qgetenv("KUTYAPIK_RECORD"));
 }
 
+// The record of five children; the child whose report is read, one in the middle.
+QString familyPath() {
+    return QString::fromLocal8Bit(qgetenv("KUTYAPIK_FAMILY_RECORD"));
+}
+constexpr std::int64_t kOneChild = 3;
+
 std::int64_t today() {
     return localDayOf(QDateTime::currentMSecsSinceEpoch());
 }
@@ -46,10 +56,14 @@ void scanEveryRow(benchmark::State& state) {
 }
 BENCHMARK(scanEveryRow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void readReport(benchmark::State& state) {
+void readSpan(benchmark::State& state, const QString& path, std::int64_t profile) {
+    if (path.isEmpty()) {
+        state.SkipWithError("no record given");
+        return;
+    }
     const auto span = static_cast<ReportSpan>(state.range(0));
     for (auto _ : state) {
-        const ProgressReport report = readProgressReport(recordPath(), span, today());
+        const ProgressReport report = readProgressReport(path, span, today(), profile);
         if (!report.problem.isEmpty()) {
             state.SkipWithError(report.problem.toStdString().c_str());
             return;
@@ -57,14 +71,27 @@ void readReport(benchmark::State& state) {
         benchmark::DoNotOptimize(report.days.size());
     }
 }
-BENCHMARK(readReport)
-    ->ArgName("span")
-    ->Arg(static_cast<int>(ReportSpan::Today))
-    ->Arg(static_cast<int>(ReportSpan::SevenDays))
-    ->Arg(static_cast<int>(ReportSpan::ThirtyDays))
-    ->Arg(static_cast<int>(ReportSpan::Everything))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+void everySpan(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("span")
+        ->Arg(static_cast<int>(ReportSpan::Today))
+        ->Arg(static_cast<int>(ReportSpan::SevenDays))
+        ->Arg(static_cast<int>(ReportSpan::ThirtyDays))
+        ->Arg(static_cast<int>(ReportSpan::Everything))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+void readReport(benchmark::State& state) {
+    readSpan(state, recordPath(), kEveryProfile);
+}
+BENCHMARK(readReport)->Apply(everySpan);
+
+// One child's report among five children's years.
+void readChildReport(benchmark::State& state) {
+    readSpan(state, familyPath(), kOneChild);
+}
+BENCHMARK(readChildReport)->Apply(everySpan);
 
 // From the parent's key press to the whole year on the screen: a new window, the record read,
 // the report shown and painted once.
@@ -78,6 +105,22 @@ void openWholeYear(benchmark::State& state) {
     }
 }
 BENCHMARK(openWholeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same for one child of five.
+void openChildYear(benchmark::State& state) {
+    if (familyPath().isEmpty()) {
+        state.SkipWithError("no record given");
+        return;
+    }
+    for (auto _ : state) {
+        ReportWindow window(familyPath(), today);
+        const ProgressReport report =
+            readProgressReport(familyPath(), ReportSpan::Everything, today(), kOneChild);
+        window.present(report, ReportSpan::Everything);
+        benchmark::DoNotOptimize(window.grab().size());
+    }
+}
+BENCHMARK(openChildYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace kutyapik

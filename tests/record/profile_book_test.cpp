@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile_book.h"
+#include "progress_report.h"
 #include "record_peek.h"
 #include "record_store.h"
 #include "temp_folder.h"
@@ -111,6 +112,33 @@ TEST_F(ProfileBookTest, removingAProfileTakesExactlyItsRowsAndTalliesAndNeverThe
     EXPECT_EQ(valueOf(book_.list()), (std::vector<ProfileRow>{{3, "Bence", 2}}));
     // The refusal left no transaction open: the store still writes.
     EXPECT_FALSE(store_.add(CharacterRow{}, kNoon, 3));
+}
+
+// Before the game has written to a record of layout 2, reading it shows its one child, while the
+// report still asks for the game to bring it up to date first; nothing is changed by reading.
+TEST(ProfileBook, aLayoutTwoRecordReadOnlyHasTheFirstProfile) {
+    TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    {
+        Peek peek(path);
+        for (const int layout : {1, 2}) {
+            for (const QString& statement : layoutStatements(layout)) {
+                ASSERT_TRUE(peek.exec(statement)) << statement.toStdString();
+            }
+        }
+    }
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadOnly));
+        EXPECT_EQ(store.layout(), 2);
+        ProfileBook book(store);
+        EXPECT_EQ(valueOf(book.list()), (std::vector<ProfileRow>{{kFirstProfile, "", 0}}));
+        EXPECT_TRUE(std::holds_alternative<StoreProblem>(book.add(QStringLiteral("Anna"), 0)));
+    }
+    const ProgressReport report = readProgressReport(path, ReportSpan::Everything, 20'000);
+    EXPECT_NE(report.problem.toStdString().find("older version"), std::string::npos)
+        << report.problem.toStdString();
+    EXPECT_EQ(Peek(path).value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
 }
 
 struct ShownName {
