@@ -335,6 +335,16 @@ Do you want to leave the ship?</translation>
         <extracomment>After a wrong answer to the parent&apos;s question; %1 and %2 are numbers from 6 to 9.</extracomment>
         <translation>Not quite. Once more: how much is %1 × %2?</translation>
     </message>
+    <message>
+        <source>Играет: %1. Сменить — F3</source>
+        <extracomment>The tooltip of the playing child&apos;s picture; %1 is the child&apos;s name (may be empty).</extracomment>
+        <translation>Playing: %1. Change with F3</translation>
+    </message>
+    <message>
+        <source>Кто играет?</source>
+        <extracomment>Over the pictures of the children, as the game starts: a child chooses its own picture.</extracomment>
+        <translation>Who is playing?</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "about_window_reference.h"
 #include "background_picture_loader.h"
 #include "bounded_end.h"
+#include "children_window.h"
 #include "command_line.h"
 #include "desktop_browser.h"
 #include "faces.h"
@@ -28,6 +30,7 @@
 #include "lifebuoy_icon.h"
 #include "lock_file_guard.h"
 #include "mod_gradient.h"
+#include "parent_gate.h"
 #include "picture_catalog.h"
 #include "player_badge.h"
 #include "player_controls.h"
@@ -275,6 +278,7 @@ struct ChildrenOnScreen {
         : parts(gameParts),
           onScreen(screen),
           roster(screen.window, recordPath),
+          childrenRoster(screen.window, recordPath),
           whoPlays(*screen.view, pictures, roster, problems, faceList(),
                    SoundSetting::defaultFile()) {
         whoPlays.pickerOpened = [this] {
@@ -293,7 +297,37 @@ struct ChildrenOnScreen {
             }
         };
         onScreen.view->laidOut = [this] { placeBadge(); };
+        onScreen.view->onChildrenKey = [this, &pictures] { openChildrenWindow(pictures); };
         placeBadge();
+    }
+
+    // The parent's window, behind its gate; the game waits meanwhile, and reads the children
+    // again when it closes. Its own roster: its answers never wait behind the game's.
+    void openChildrenWindow(PictureCatalog& pictures) {
+        if (childrenWindow) {
+            childrenWindow->raise();
+            childrenWindow->activateWindow();
+            return;
+        }
+        PlayerControls& controls = onScreen.controls;
+        const bool paused = controls.paused();
+        controls.pause();
+        if (!ParentGate::pass(&onScreen.window)) {
+            if (!paused) {
+                controls.resume();
+            }
+            return;
+        }
+        childrenWindow = new ChildrenWindow(childrenRoster, pictures, faceList(), &onScreen.window);
+        childrenWindow->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(childrenWindow, &QDialog::finished, &onScreen.window,
+                         [this, paused, &controls] {
+                             whoPlays.refresh();
+                             if (!paused) {
+                                 controls.resume();
+                             }
+                         });
+        childrenWindow->show();
     }
 
     static std::vector<QString> faceList() {
@@ -332,7 +366,9 @@ struct ChildrenOnScreen {
     GameWithServices& parts;
     GameOnScreen& onScreen;
     ProfileRoster roster;
+    ProfileRoster childrenRoster;
     WhoPlays whoPlays;
+    QPointer<ChildrenWindow> childrenWindow;  // deletes itself when closed
     bool wasPaused = false;
 };
 
@@ -380,6 +416,22 @@ int runReport(QApplication& application, const CommandLine& commandLine) {
     const int exitCode = QApplication::exec();
     endWithin(kLongestEnd, exitCode);
     return exitCode;
+}
+
+int runChildren(QApplication& application, const CommandLine& commandLine) {
+    ProblemReport problems(std::cerr);
+    const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
+    PictureCatalog pictures;
+    const QIcon icon = lifebuoyIcon(pictures, application.devicePixelRatio());
+    QApplication::setWindowIcon(icon);
+    if (!ParentGate::pass(nullptr)) {
+        return 0;
+    }
+    ProfileRoster roster(application, recordFile());
+    ChildrenWindow window(roster, pictures, ChildrenOnScreen::faceList());
+    window.exec();
+    endWithin(kLongestEnd, 0);
+    return 0;
 }
 
 int runGame(QApplication& application, const CommandLine& commandLine) {

@@ -18,4 +18,8 @@ int runGame(QApplication& application, const CommandLine& commandLine);
 // the exit code.
 int runReport(QApplication& application, const CommandLine& commandLine);
 
+// Shows the parent's window of the children alone (--profiles), behind its gate, until it is
+// closed.
+int runChildren(QApplication& application, const CommandLine& commandLine);
+
 }  // namespace kutyapik

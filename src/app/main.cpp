@@ -18,8 +18,9 @@ int main(int argc, char** argv) {
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
     const kutyapik::CommandLine commandLine = kutyapik::readCommandLine(application);
-    const int exitCode = commandLine.report ? kutyapik::runReport(application, commandLine)
-                                            : kutyapik::runGame(application, commandLine);
+    const int exitCode = commandLine.report     ? kutyapik::runReport(application, commandLine)
+                         : commandLine.profiles ? kutyapik::runChildren(application, commandLine)
+                                                : kutyapik::runGame(application, commandLine);
     kutyapik::tidyingUpDone();
     return exitCode;
 }

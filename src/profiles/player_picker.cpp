@@ -15,10 +15,10 @@ namespace kutyapik {
 namespace {
 
 constexpr int kLargestTile = 200;
-constexpr QColor kBackdrop{12, 36, 92, 225};
+constexpr QColor kBackdrop{12, 36, 92, 240};
 constexpr QColor kCard{255, 255, 255};
 // A yellow no drawing of the scene has, so a look at the screen tells the picker is up.
-constexpr QColor kChosenRing{255, 204, 1};
+constexpr QColor kChosenRing{255, 199, 8};
 
 int columnsFor(int count) {
     if (count <= 4) {

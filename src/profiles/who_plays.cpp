@@ -18,7 +18,7 @@ std::string lineOf(const QString& name) {
 
 }  // namespace
 
-WhoPlays::WhoPlays(QWidget& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
+WhoPlays::WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
                    ProblemReport& problems, std::vector<QString> faces, QString settingsFile)
     : keeper_(keeper),
       problems_(problems),
@@ -27,6 +27,7 @@ WhoPlays::WhoPlays(QWidget& view, PictureCatalog& pictures, ChildrenKeeper& keep
       picker_(new PlayerPicker(pictures, faces_, &view)),
       badge_(new PlayerBadge(pictures, &view)) {
     playing_ = Child{last_.lastPlayer().value_or(1), QString(), 0};
+    view.giveKeysTo(picker_);
     picker_->chosen = [this](const Child& child) {
         playing_ = child;
         last_.keep(child.id);

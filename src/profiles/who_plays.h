@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "children.h"
+#include "game_view.h"
 #include "last_player_setting.h"
 #include "picture_catalog.h"
 #include "player_badge.h"
@@ -22,7 +23,7 @@ namespace kutyapik {
 class WhoPlays {
 public:
     // `view` is the game window's client; `keeper` and `problems` must outlive this.
-    WhoPlays(QWidget& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
+    WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
              ProblemReport& problems, std::vector<QString> faces, QString settingsFile);
 
     // The child playing now: the one who played last until the children are read.

@@ -1,6 +1,7 @@
 #include "game_view.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -269,6 +270,10 @@ bool GameView::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         if (fullScreenKey(key->key())) {
+            return true;
+        }
+        if (keysTakenBy_ && keysTakenBy_->isVisible()) {
+            QCoreApplication::sendEvent(keysTakenBy_, event);
             return true;
         }
         const int code = keyCodeOf(key->key());

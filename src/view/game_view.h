@@ -67,6 +67,9 @@ public:
     // Told after the buttons and the field were laid out for a new scale: what the program puts
     // over the scene follows.
     std::function<void()> laidOut;
+    // While `overlay` (a child of the view) shows, the keys that are none of the window's own
+    // commands (F2, F3, F4, full screen) go to it, and none to the game.
+    void giveKeysTo(QWidget* overlay) { keysTakenBy_ = overlay; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +82,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QPointer<QWidget> keysTakenBy_;
     QPushButton* makeButton(const Button& button);
     // Lays the buttons and the field out for the present scale, with their fonts and pointers.
     void layOut();

@@ -13,7 +13,7 @@ shot="$KUTYAPIK_WORK/shot.png"
 # The picker's ring round the chosen picture is a yellow no drawing of the scene has.
 picker_up() {
     /usr/bin/import -window root "$shot"
-    [[ -n $(colour_box "$shot" "#ffcc01") ]]
+    [[ -n $(colour_box "$shot" "#ffc708") ]]
 }
 picker_gone() { ! picker_up; }
 rows_of() { sqlite3 "$record" "SELECT COUNT(*) FROM characters WHERE profile = $1"; }
@@ -70,8 +70,14 @@ wait_until 90 has_rows 3 2 ||
 # --- the mouse alone: a click on the playing child's picture, then on the first picture -----------
 click_client "$game" 27 20
 wait_until 5 picker_up || fail "a click on the child's picture did not bring the picker back"
-read -r cx cy cw ch < <(colour_box "$shot" "#ffffff")
-xdotool mousemove $((cx + cw / 8)) $((cy + ch / 2)) click 1
+# The cards are white, in one row at the height of the ring round the chosen one: the first
+# card is the leftmost white in that band.
+read -r _ ring_y _ ring_h < <(colour_box "$shot" "#ffc708")
+read -r left _ < <(window_origin "$game")
+crop_client "$shot" "$game" 10 $((ring_y - $(window_origin "$game" | cut -d' ' -f2) - 22)) 930 "$ring_h" \
+    "$KUTYAPIK_WORK/band.png"
+read -r card_x _ _ _ < <(colour_box "$KUTYAPIK_WORK/band.png" "#ffffff")
+xdotool mousemove $((left + 3 + 10 + card_x + 30)) $((ring_y + ring_h / 2)) click 1
 sleep 1
 [[ $(last_child) == 1 ]] || fail "a click on the first picture chose '$(last_child)'"
 end_game
