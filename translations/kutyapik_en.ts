@@ -458,5 +458,15 @@ Do you want to leave the ship?</translation>
             <numerusform>%n times</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Все дети</source>
+        <extracomment>The first choice of the report&apos;s list of children: every child&apos;s play together.</extracomment>
+        <translation>All children</translation>
+    </message>
+    <message>
+        <source>Ребёнок №%1</source>
+        <extracomment>A child in the report&apos;s list who has no name; %1 is the child&apos;s number.</extracomment>
+        <translation>Child no. %1</translation>
+    </message>
 </context>
 </TS>

@@ -465,7 +465,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
                            PictureCatalog::Turn::Ahead);
     const QString recordPath = recordPathAsked(commandLine, problems);
     loadSoundAndRecordWithFirstMode(parts, onScreen.controls, recordPath, problems);
-    onScreen.view->onProgressKey = [&parts] { parts.report.show(); };
+    onScreen.view->onProgressKey = [&parts] { parts.report.show(parts.playingProfile); };
     ChildrenOnScreen children(parts, onScreen, pictures, problems, recordPath);
     onScreen.show(commandLine.fullScreen);
     children.whoPlays.start(commandLine.profile);

@@ -20,7 +20,7 @@ ReportWindowReference::~ReportWindowReference() {
     delete window_;
 }
 
-bool ReportWindowReference::show() {
+bool ReportWindowReference::show(std::int64_t child) {
     if (window_) {
         window_->raise();
         window_->activateWindow();
@@ -32,7 +32,7 @@ bool ReportWindowReference::show() {
         problems_.report("report", "the report window cannot be loaded: " + whyNot);
         return false;
     }
-    window_ = makeWindow(recordPath_, today_);
+    window_ = makeWindow(recordPath_, today_, child);
     window_->setWindowIcon(icon_);
     window_->show();
     return true;

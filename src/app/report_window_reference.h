@@ -26,8 +26,9 @@ public:
     ReportWindowReference(const ReportWindowReference&) = delete;
     ReportWindowReference& operator=(const ReportWindowReference&) = delete;
 
-    // False when there is no report to show.
-    bool show();
+    // False when there is no report to show. A new window shows the child with profile `child`
+    // (0: all children); an open one comes forward as it is.
+    bool show(std::int64_t child = 0);
 
 private:
     std::vector<std::filesystem::path> moduleFolders_;

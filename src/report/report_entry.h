@@ -17,15 +17,17 @@ class QWidget;
 extern "C" {
 
 // Makes the parent's report over the record of play at `recordPath`, counting back from the day
-// `today()` gives (days since 1970-01-01 on the player's calendar), and starts reading it. The
-// window is hidden until shown and deletes itself when closed.
-Q_DECL_EXPORT QWidget* kutyapik_report_window_1(const QString& recordPath, std::int64_t (*today)());
+// `today()` gives (days since 1970-01-01 on the player's calendar), for the child with profile
+// `child` (0: all children), and starts reading it. The window is hidden until shown and deletes
+// itself when closed.
+Q_DECL_EXPORT QWidget* kutyapik_report_window_2(const QString& recordPath, std::int64_t (*today)(),
+                                                std::int64_t child);
 }
 
 namespace kutyapik {
 
 // The entry's name in the module, and its type.
-inline constexpr char kReportEntryName[] = "kutyapik_report_window_1";
-using ReportEntry = decltype(&kutyapik_report_window_1);
+inline constexpr char kReportEntryName[] = "kutyapik_report_window_2";
+using ReportEntry = decltype(&kutyapik_report_window_2);
 
 }  // namespace kutyapik

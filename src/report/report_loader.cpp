@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
+#include "record_store.h"
 #include "worker.h"
 
 namespace kutyapik {
@@ -18,8 +20,24 @@ ReportLoader::~ReportLoader() {
     mailbox_->receiver = nullptr;
 }
 
-void ReportLoader::load(QString path, ReportSpan span, std::int64_t today,
-                        std::function<void(const ProgressReport&)> done) {
+namespace {
+
+// The children the record keeps; none when it cannot say (no record, an unreadable one: the
+// report says why).
+std::vector<ProfileRow> childrenIn(const QString& path) {
+    RecordStore store(path);
+    if (store.open(RecordStore::Access::ReadOnly)) {
+        return {};
+    }
+    auto listed = ProfileBook(store).list();
+    auto* children = std::get_if<std::vector<ProfileRow>>(&listed);
+    return children == nullptr ? std::vector<ProfileRow>() : std::move(*children);
+}
+
+}  // namespace
+
+void ReportLoader::load(QString path, ReportSpan span, std::int64_t today, std::int64_t child,
+                        std::function<void(const Read&)> done) {
     int ticket = 0;
     {
         const std::lock_guard lock(mailbox_->mutex);
@@ -28,28 +46,29 @@ void ReportLoader::load(QString path, ReportSpan span, std::int64_t today,
     // Each read has a thread of its own, which nobody waits for: a newer read never waits behind
     // an older one, and the window's end never waits for the disk.
     const std::optional<std::string> noThread = Worker::runAlone(
-        "kutyapik-report", [mailbox = mailbox_, ticket, path, span, today, done](std::stop_token) {
-            deliver(mailbox, ticket, readProgressReport(path, span, today), done);
+        "kutyapik-report",
+        [mailbox = mailbox_, ticket, path, span, today, child, done](std::stop_token) {
+            Read read{readProgressReport(path, span, today, child), childrenIn(path)};
+            deliver(mailbox, ticket, std::move(read), done);
         });
     if (noThread) {
-        ProgressReport report;
-        report.problem = QString::fromStdString("no thread to read it on (" + *noThread + ")");
-        deliver(mailbox_, ticket, std::move(report), done);
+        Read read;
+        read.report.problem = QString::fromStdString("no thread to read it on (" + *noThread + ")");
+        deliver(mailbox_, ticket, std::move(read), done);
     }
 }
 
-void ReportLoader::deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket,
-                           ProgressReport report,
-                           const std::function<void(const ProgressReport&)>& done) {
+void ReportLoader::deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Read read,
+                           const std::function<void(const Read&)>& done) {
     const std::lock_guard lock(mailbox->mutex);
     if (mailbox->receiver == nullptr || mailbox->latest != ticket) {
         return;
     }
     QMetaObject::invokeMethod(
         mailbox->receiver,
-        [mailbox, ticket, done, report = std::move(report)] {
+        [mailbox, ticket, done, read = std::move(read)] {
             if (mailbox->latest == ticket) {  // on the window's thread: no newer read began
-                done(report);
+                done(read);
             }
         },
         Qt::QueuedConnection);

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
+#include "profile_book.h"
 #include "progress_report.h"
 
 namespace kutyapik {
@@ -22,10 +24,17 @@ public:
     ReportLoader(const ReportLoader&) = delete;
     ReportLoader& operator=(const ReportLoader&) = delete;
 
-    // Starts reading; the result of an earlier read still under way is dropped. Without a thread
-    // to read on, `done` gets a report that says so.
-    void load(QString path, ReportSpan span, std::int64_t today,
-              std::function<void(const ProgressReport&)> done);
+    // What a read hands over: the report of one child (or of all), and the children the record
+    // keeps, to choose from.
+    struct Read {
+        ProgressReport report;
+        std::vector<ProfileRow> children;
+    };
+
+    // Starts reading `child`'s report (0: all children's); the result of an earlier read still
+    // under way is dropped. Without a thread to read on, `done` gets a report that says so.
+    void load(QString path, ReportSpan span, std::int64_t today, std::int64_t child,
+              std::function<void(const Read&)> done);
 
 private:
     struct Mailbox {
@@ -35,8 +44,8 @@ private:
     };
     // Hands `report` to `done` on the receiver's thread, unless the receiver is gone or a newer
     // read began.
-    static void deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, ProgressReport report,
-                        const std::function<void(const ProgressReport&)>& done);
+    static void deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Read read,
+                        const std::function<void(const Read&)>& done);
     std::shared_ptr<Mailbox> mailbox_;
 };
 

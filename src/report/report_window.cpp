@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,14 +103,25 @@ QLabel* heading(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> today, QWidget* parent)
-    : QWidget(parent, Qt::Window), recordPath_(std::move(recordPath)), today_(std::move(today)) {
+ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> today,
+                           std::int64_t child, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      recordPath_(std::move(recordPath)),
+      today_(std::move(today)),
+      child_(child) {
     setWindowTitle(tr("Успехи"));
     setAttribute(Qt::WA_DeleteOnClose);
     loader_ = std::make_unique<ReportLoader>(*this);
 
     auto* layout = new QVBoxLayout(this);
     auto* spanRow = new QHBoxLayout;
+    // Hidden until the record is read and keeps more than one child.
+    children_ = new QComboBox(this);
+    children_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    children_->hide();
+    connect(children_, &QComboBox::activated, this,
+            [this](int index) { chooseChild(children_->itemData(index).toLongLong()); });
+    spanRow->addWidget(children_);
     spans_ = new QButtonGroup(this);
     const std::pair<ReportSpan, QString> choices[] = {
         {ReportSpan::Today, tr("Сегодня")},
@@ -190,12 +202,45 @@ void ReportWindow::chooseSpan(ReportSpan span) {
     refresh();
 }
 
+void ReportWindow::chooseChild(std::int64_t child) {
+    child_ = child;
+    refresh();
+}
+
+std::vector<ProfileRow> ReportWindow::childrenOffered() const {
+    return offered_;
+}
+
+void ReportWindow::offerChildren(const std::vector<ProfileRow>& children) {
+    offered_ = children.size() > 1 ? children : std::vector<ProfileRow>();
+    children_->clear();
+    children_->setVisible(!offered_.empty());
+    if (offered_.empty()) {
+        return;
+    }
+    //: The first choice of the report's list of children: every child's play together.
+    children_->addItem(tr("Все дети"), QVariant::fromValue<qlonglong>(0));
+    for (const ProfileRow& row : offered_) {
+        // Names come from the record: shown as plain text in a list, never interpreted. A child
+        // without a name is told apart by its number.
+        //: A child in the report's list who has no name; %1 is the child's number.
+        const QString name = row.name.isEmpty() ? tr("Ребёнок №%1").arg(row.id) : row.name;
+        children_->addItem(QChar(0x2068) + name + QChar(0x2069),
+                           QVariant::fromValue<qlonglong>(row.id));
+    }
+    const int chosen = children_->findData(QVariant::fromValue<qlonglong>(child_));
+    children_->setCurrentIndex(std::max(chosen, 0));
+}
+
 void ReportWindow::refresh() {
     const ReportSpan chosen = span();
     message_->setText(tr("Читаю…"));
     pages_->setCurrentWidget(message_);
-    loader_->load(recordPath_, chosen, today_(),
-                  [this, chosen](const ProgressReport& report) { present(report, chosen); });
+    loader_->load(recordPath_, chosen, today_(), child_,
+                  [this, chosen](const ReportLoader::Read& read) {
+                      offerChildren(read.children);
+                      present(read.report, chosen);
+                  });
 }
 
 QString ReportWindow::sumText(const SumTally& sum) {

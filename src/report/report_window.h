@@ -11,13 +11,16 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "chart_bars.h"
 #include "problem_report.h"
+#include "profile_book.h"
 #include "progress_report.h"
 
 class QBarSeries;
 class QButtonGroup;
+class QComboBox;
 class QLabel;
 class QStackedWidget;
 
@@ -31,8 +34,9 @@ class ReportWindow final : public QWidget {
     Q_OBJECT
 public:
     // `today`: the day the report counts back from, days since 1970-01-01 on the player's
-    // calendar. Reads `recordPath` on a thread of its own whenever a span is chosen.
-    ReportWindow(QString recordPath, std::function<std::int64_t()> today,
+    // calendar. Reads `recordPath` on a thread of its own whenever a span or a child is chosen.
+    // `child`: the profile of the child shown first; 0, all children together.
+    ReportWindow(QString recordPath, std::function<std::int64_t()> today, std::int64_t child = 0,
                  QWidget* parent = nullptr);
     ~ReportWindow() override;
 
@@ -43,6 +47,12 @@ public:
 
     ReportSpan span() const;
     void chooseSpan(ReportSpan span);
+    // The child shown (0: all children), and the choice of another.
+    std::int64_t child() const { return child_; }
+    void chooseChild(std::int64_t child);
+    // The children offered to choose from, as the last read found them: empty while the record
+    // keeps one child, when there is nothing to choose.
+    std::vector<ProfileRow> childrenOffered() const;
 
     // "7 + 6 = 13", "13 − 6 = 7".
     static QString sumText(const SumTally& sum);
@@ -59,6 +69,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Offers `children` to choose from (nothing to choose with one), `child_` chosen.
+    void offerChildren(const std::vector<ProfileRow>& children);
     // The chart of the span's saves and losses, a bar a day or a month (chart_bars.h).
     void buildChart(const ProgressReport& report, ReportSpan span);
     static QBarSeries* barSeries(const ChartBars& chart);
@@ -66,6 +78,9 @@ private:
     QString recordPath_;
     std::function<std::int64_t()> today_;
     std::unique_ptr<ReportLoader> loader_;
+    std::int64_t child_ = 0;
+    std::vector<ProfileRow> offered_;
+    QComboBox* children_ = nullptr;
     QButtonGroup* spans_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;

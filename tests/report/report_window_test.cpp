@@ -9,11 +9,16 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStackedWidget>
+#include <functional>
+#include <variant>
+#include <vector>
 
+#include "profile_book.h"
 #include "record_store.h"
 #include "report_window.h"
 #include "temp_folder.h"
@@ -138,6 +143,86 @@ TEST(ReportWindow, readsTheRecordFileWithoutHoldingUpItsThread) {
     EXPECT_TRUE(
         textOf(window).contains(QStringLiteral("7 + 6 = 13 — мимо 1 из 1, чаще всего на 12")))
         << textOf(window).toStdString();
+}
+
+// With more than one child on record the window offers them, all children together first, and
+// shows the one asked for: each child's sums are that child's alone, all children's the sum.
+TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        ProfileBook book(store);
+        ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
+        CharacterRow row;
+        row.number = 7;
+        row.operand = 6;
+        row.answer = 13;
+        row.outcome = Outcome::Missed;
+        row.ghostPassed = 12;
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        ASSERT_FALSE(store.add(row, now, 1));
+        ASSERT_FALSE(store.add(row, now, 2));
+        ASSERT_FALSE(store.add(row, now, 2));
+    }
+    ReportWindow window(
+        path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
+    bool shown = false;
+    window.afterPresent = [&shown] { shown = true; };
+    const auto shownFor = [&](const std::function<void()>& choose) {
+        shown = false;
+        choose();
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown && waited.elapsed() < 10'000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_TRUE(shown);
+        return textOf(window);
+    };
+    EXPECT_TRUE(shownFor([&] {
+                    window.chooseSpan(ReportSpan::Today);
+                }).contains(QStringLiteral("7 + 6 = 13 — мимо 2 из 2")));
+    const std::vector<ProfileRow> offered = window.childrenOffered();
+    ASSERT_EQ(offered.size(), 2U);
+    EXPECT_EQ(offered[1].name, QStringLiteral("Маша"));
+    const auto* list = window.findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisibleTo(&window));
+    EXPECT_EQ(list->count(), 3) << "all children, and each child";
+    EXPECT_EQ(list->currentData().toLongLong(), 2);
+
+    EXPECT_TRUE(shownFor([&] {
+                    window.chooseChild(1);
+                }).contains(QStringLiteral("7 + 6 = 13 — мимо 1 из 1")));
+    EXPECT_TRUE(shownFor([&] {
+                    window.chooseChild(0);
+                }).contains(QStringLiteral("7 + 6 = 13 — мимо 3 из 3")));
+}
+
+// A record of one child offers no choice: the window is as it was before there were children.
+TEST(ReportWindow, aRecordOfOneChildOffersNoChoice) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        ASSERT_FALSE(store.add(CharacterRow{}, QDateTime::currentMSecsSinceEpoch()));
+    }
+    ReportWindow window(
+        path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 1);
+    bool shown = false;
+    window.afterPresent = [&shown] { shown = true; };
+    window.refresh();
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(window.childrenOffered().empty());
+    EXPECT_FALSE(window.findChild<QComboBox*>()->isVisibleTo(&window));
 }
 
 }  // namespace
