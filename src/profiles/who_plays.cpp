@@ -55,9 +55,8 @@ void WhoPlays::refresh() {
 
 void WhoPlays::listed(const ChildList& list) {
     children_ = list.children;
-    if (!list.problem.isEmpty()) {
-        problems_.report("children", list.problem.toStdString() + "; playing as one child");
-    }
+    // A record that cannot be read plays as the one child there always is; what is wrong with it
+    // is said once, by the record's writer as play starts.
     const auto byId = std::find_if(children_.begin(), children_.end(),
                                    [this](const Child& c) { return c.id == playing_.id; });
     if (byId != children_.end()) {

@@ -42,7 +42,7 @@ for option in "" "--no-record"; do
     start_addition "$id" "record${option:+-off}"
     if [[ -z $option ]]; then
         wait_until 10 test -s "$(record_of "$folder")" || fail "no record file was made"
-        [[ $(sqlite3 "$(record_of "$folder")" 'PRAGMA user_version') == 2 ]] ||
+        [[ $(sqlite3 "$(record_of "$folder")" 'PRAGMA user_version') == 3 ]] ||
             fail "the record is not in the program's layout"
     else
         sleep 2
