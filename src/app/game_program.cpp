@@ -298,6 +298,12 @@ struct ChildrenOnScreen {
         };
         onScreen.view->laidOut = [this] { placeBadge(); };
         onScreen.view->onChildrenKey = [this, &pictures] { openChildrenWindow(pictures); };
+        onScreen.controls.modeStarting = [this, before = onScreen.controls.modeStarting] {
+            if (before) {
+                before();
+            }
+            whoPlays.listIfPutOff();
+        };
         placeBadge();
     }
 
@@ -430,6 +436,11 @@ int runChildren(QApplication& application, const CommandLine& commandLine) {
     ProfileRoster roster(application, recordFile());
     ChildrenWindow window(roster, pictures, ChildrenOnScreen::faceList());
     window.exec();
+    // Children added: the game reads them before play from its next start on (who_plays.h).
+    if (LastPlayerSetting last(SoundSetting::defaultFile());
+        window.children().size() >= 2 && !last.lastPlayer()) {
+        last.keep(window.children().front().id);
+    }
     endWithin(kLongestEnd, 0);
     return 0;
 }

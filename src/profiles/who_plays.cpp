@@ -46,7 +46,17 @@ WhoPlays::WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& kee
 
 void WhoPlays::start(const QString& askedName) {
     askedName_ = askedName.trimmed();
+    if (askedName_.isEmpty() && !last_.lastPlayer()) {
+        putOff_ = true;
+        return;
+    }
     refresh();
+}
+
+void WhoPlays::listIfPutOff() {
+    if (std::exchange(putOff_, false)) {
+        refresh();
+    }
 }
 
 void WhoPlays::refresh() {
@@ -67,6 +77,10 @@ void WhoPlays::listed(const ChildList& list) {
         if (chosen) {
             chosen(playing_);
         }
+    }
+    if (children_.size() >= 2 && !last_.lastPlayer()) {
+        // Children were added: from the next start on, the record is read before play.
+        last_.keep(playing_.id);
     }
     const QString asked = std::exchange(askedName_, QString());
     if (!asked.isEmpty()) {

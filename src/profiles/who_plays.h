@@ -30,8 +30,11 @@ public:
     const Child& playing() const { return playing_; }
 
     // Reads the children. `askedName` (from the command line): that child plays, no picker; a name
-    // no child has is one line on the problem report, and the picker shows.
+    // no child has is one line on the problem report, and the picker shows. Where no child was
+    // ever chosen (no last child kept: one child, as for every family that never added one) the
+    // record is left alone until play starts, as it always was: listIfPutOff() reads it then.
     void start(const QString& askedName);
+    void listIfPutOff();
     // The children changed (the parent's window): read them again.
     void refresh();
     // The picker again, with the playing child chosen; Escape leaves it as it was.
@@ -60,6 +63,7 @@ private:
     Child playing_;
     QString askedName_;
     bool firstListing_ = true;
+    bool putOff_ = false;
 };
 
 }  // namespace kutyapik

@@ -37,9 +37,12 @@ sleep 1
 picker_up && fail "the picker showed with one child"
 end_game
 
-# Two more children, as the parent's window would add them; the first is named too.
+# Two more children, as the parent's window would add them; the first is named too. The window
+# also keeps a last child, which tells the game to read the children before play.
 sqlite3 "$record" "UPDATE profiles SET name = 'Аня' WHERE id = 1;
                    INSERT INTO profiles (id, name, picture) VALUES (2, 'Маша', 1), (3, '', 2);"
+mkdir -p "$(dirname "$settings")"
+printf '[players]\nlast=1\n' >"$settings"
 
 # --- the picker by keys alone: Right, Enter --------------------------------------------------------
 start_game
