@@ -69,6 +69,9 @@ void WhoPlays::listed(const ChildList& list) {
             chosen(playing_);
         }
     }
+    // Only the first reading may bring the picker up by itself, whichever way it went: a later
+    // one (the parent's window closed) never interrupts the child playing.
+    const bool firstListing = std::exchange(firstListing_, false);
     const QString asked = std::exchange(askedName_, QString());
     if (!asked.isEmpty()) {
         const auto named =
@@ -84,7 +87,7 @@ void WhoPlays::listed(const ChildList& list) {
         pick();
         return;
     }
-    if (std::exchange(firstListing_, false) && children_.size() >= 2) {
+    if (firstListing && children_.size() >= 2) {
         pick();  // the child chooses before playing
     }
     showBadge();
