@@ -193,7 +193,9 @@ void PlayerPicker::move(int columnStep, int rowStep) {
     }
     const int columns = layOut().columns;
     const int next = selected_ + columnStep + rowStep * columns;
-    if (next >= 0 && next < count) {
+    // Left and right stay in the row: the end of a row is an edge, as the top and bottom are.
+    const bool sameRow = columnStep == 0 || next / columns == selected_ / columns;
+    if (next >= 0 && next < count && sameRow) {
         selected_ = next;
         update();
     }

@@ -42,15 +42,25 @@ ChildList listOf(ProfileBook& book) {
 // question was asked. A ticket of 0 is answered whatever was asked since.
 void deliver(const std::shared_ptr<ProfileRoster::Mailbox>& mailbox, int ticket, ChildList list,
              const ChildrenKeeper::Listed& done) {
+    // Asked again as the answer is run: the roster may have gone, or a newer question come, while
+    // the answer waited among the window's events.
+    const auto wanted = [mailbox, ticket] {
+        return mailbox->receiver != nullptr && (ticket == 0 || mailbox->latest == ticket);
+    };
     const std::lock_guard lock(mailbox->mutex);
-    const auto current = [mailbox, ticket] { return ticket == 0 || mailbox->latest == ticket; };
-    if (mailbox->receiver == nullptr || !current()) {
+    if (!wanted()) {
         return;
     }
     QMetaObject::invokeMethod(
         mailbox->receiver,
-        [current, done, list = std::move(list)] {
-            if (current() && done) {
+        [mailbox, wanted, done, list = std::move(list)] {
+            {
+                const std::lock_guard guard(mailbox->mutex);
+                if (!wanted()) {
+                    return;
+                }
+            }
+            if (done) {
                 done(list);
             }
         },

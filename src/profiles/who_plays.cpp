@@ -65,6 +65,9 @@ void WhoPlays::refresh() {
 
 void WhoPlays::listed(const ChildList& list) {
     children_ = list.children;
+    if (children_.empty()) {
+        children_.push_back(Child{1, QString(), 0});  // the one child there always is
+    }
     // A record that cannot be read plays as the one child there always is; what is wrong with it
     // is said once, by the record's writer as play starts.
     const auto byId = std::find_if(children_.begin(), children_.end(),
@@ -82,6 +85,9 @@ void WhoPlays::listed(const ChildList& list) {
         // Children were added: from the next start on, the record is read before play.
         last_.keep(playing_.id);
     }
+    // Only the first reading may bring the picker up by itself, whichever way it went: a later
+    // one (the parent's window closed) never interrupts the child playing.
+    const bool firstListing = std::exchange(firstListing_, false);
     const QString asked = std::exchange(askedName_, QString());
     if (!asked.isEmpty()) {
         const auto named =
@@ -97,7 +103,7 @@ void WhoPlays::listed(const ChildList& list) {
         pick();
         return;
     }
-    if (std::exchange(firstListing_, false) && children_.size() >= 2) {
+    if (firstListing && children_.size() >= 2) {
         pick();  // the child chooses before playing
     }
     showBadge();

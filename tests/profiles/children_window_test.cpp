@@ -6,10 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <algorithm>
-#include <deque>
-#include <map>
 
+#include "fake_children_keeper.h"
 #include "picture_catalog.h"
 
 namespace kutyapik {
@@ -17,65 +15,7 @@ namespace {
 
 constexpr char16_t kRightToLeftOverride = 0x202E;
 
-// Keeps the children in memory and answers at once, or, with `deferred`, when answer() is called.
-class FakeKeeper final : public ChildrenKeeper {
-public:
-    std::vector<Child> children;
-    std::map<std::int64_t, std::int64_t> rows;
-    QString problem;
-    bool deferred = false;
-    std::deque<std::function<void()>> pending;
-    std::int64_t nextId = 100;
-    int removals = 0;
-
-    void answer() {
-        while (!pending.empty()) {
-            auto next = std::move(pending.front());
-            pending.pop_front();
-            next();
-        }
-    }
-
-    void list(Listed done) override { reply(std::move(done)); }
-    void add(const QString& name, int picture, Listed done) override {
-        children.push_back({nextId++, name, picture});
-        reply(std::move(done));
-    }
-    void rename(std::int64_t id, const QString& name, Listed done) override {
-        find(id).name = name;
-        reply(std::move(done));
-    }
-    void setPicture(std::int64_t id, int picture, Listed done) override {
-        find(id).picture = picture;
-        reply(std::move(done));
-    }
-    void remove(std::int64_t id, Listed done) override {
-        ++removals;
-        std::erase_if(children, [id](const Child& child) { return child.id == id; });
-        reply(std::move(done));
-    }
-    void rowsOf(std::int64_t id, std::function<void(std::optional<std::int64_t>)> done) override {
-        const std::optional<std::int64_t> count =
-            rows.count(id) != 0 ? std::optional(rows[id]) : std::nullopt;
-        later([done = std::move(done), count] { done(count); });
-    }
-
-private:
-    Child& find(std::int64_t id) {
-        return *std::find_if(children.begin(), children.end(),
-                             [id](const Child& child) { return child.id == id; });
-    }
-    void reply(Listed done) {
-        later([this, done = std::move(done)] { done(ChildList{children, problem}); });
-    }
-    void later(std::function<void()> call) {
-        if (deferred) {
-            pending.push_back(std::move(call));
-        } else {
-            call();
-        }
-    }
-};
+using FakeKeeper = testing::FakeChildrenKeeper;
 
 class ChildrenWindowTest : public ::testing::Test {
 protected:
