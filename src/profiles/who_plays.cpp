@@ -47,7 +47,10 @@ WhoPlays::WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& kee
 void WhoPlays::start(const QString& askedName) {
     askedName_ = askedName.trimmed();
     if (askedName_.isEmpty() && !last_.lastPlayer()) {
+        // Read as play starts, the children bring no picker up by themselves: the child has
+        // started already (the badge brings it).
         putOff_ = true;
+        firstListing_ = false;
         return;
     }
     refresh();
@@ -60,6 +63,7 @@ void WhoPlays::listIfPutOff() {
 }
 
 void WhoPlays::refresh() {
+    putOff_ = false;
     keeper_.list([this](const ChildList& list) { listed(list); });
 }
 
