@@ -351,7 +351,8 @@ std::optional<QImage> PictureCatalog::takePrepared(const Key& key) {
     return image;
 }
 
-QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio, Waiting waiting) {
+QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio, Waiting waiting,
+                               bool* stoodIn) {
     if (picture.pixels) {
         std::erase_if(filePixmaps_, [](const auto& entry) { return entry.first.expired(); });
         for (const auto& [pixels, pixmap] : filePixmaps_) {
@@ -369,11 +370,14 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio, W
     }
     const Drawing drawing = drawingFor(QString::fromStdString(picture.asset));
     if (drawing.drawingHeightPx == 0) {
-        return rendered(std::move(key), waiting);
+        return rendered(std::move(key), waiting, stoodIn);
     }
     const Key whole{drawing.file.chopped(4).toStdString(), picture.widthPx, drawing.drawingHeightPx,
                     devicePixelRatio};
     if (std::optional<QPixmap> standing = standIn(key, whole, waiting)) {
+        if (stoodIn != nullptr) {
+            *stoodIn = true;
+        }
         return *standing;
     }
     QPixmap made = band(drawing.file.chopped(4), picture.widthPx, drawing.drawingHeightPx,
@@ -382,8 +386,11 @@ QPixmap PictureCatalog::pixmap(const Picture& picture, qreal devicePixelRatio, W
     return made;
 }
 
-QPixmap PictureCatalog::rendered(Key key, Waiting waiting) {
+QPixmap PictureCatalog::rendered(Key key, Waiting waiting, bool* stoodIn) {
     if (std::optional<QPixmap> standing = standIn(key, key, waiting)) {
+        if (stoodIn != nullptr) {
+            *stoodIn = true;
+        }
         return *standing;
     }
     QImage image = takePrepared(key).value_or(QImage());

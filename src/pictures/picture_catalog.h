@@ -57,8 +57,9 @@ public:
 
     // The pixmap of `picture` for a screen of `devicePixelRatio`, logically widthPx × heightPx.
     // A picture the catalogue does not know gives a null pixmap.
+    // `stoodIn`, when given, tells whether the pixmap is one made for another ratio.
     QPixmap pixmap(const Picture& picture, qreal devicePixelRatio,
-                   Waiting waiting = Waiting::Allowed);
+                   Waiting waiting = Waiting::Allowed, bool* stoodIn = nullptr);
 
     // A drawing that is alike in every column (the sky: a gradient from top to bottom) as a
     // narrow strip of its left edge, to be laid side by side across the picture's width
@@ -118,7 +119,7 @@ private:
     // The picture of `key` as the build rendered it, or else drawn now.
     static QImage renderKey(const Key& key);
     // The pixmap of `key`, as prepare() made it or rendered now, kept in the cache.
-    QPixmap rendered(Key key, Waiting waiting);
+    QPixmap rendered(Key key, Waiting waiting, bool* stoodIn = nullptr);
     // With Waiting::StandInInstead, when `drawn` (the drawing itself, or the whole drawing a band
     // of it is cut from) is neither made nor in the program: the cached pixmap of `wanted` at the
     // nearest other ratio, with `drawn` put first in line for the preparer. Nothing when the

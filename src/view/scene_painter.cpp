@@ -88,7 +88,7 @@ void drawCaption(QPainter& painter, const Label& label) {
                      qtText(label.caption));
 }
 
-void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap) {
+void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap, bool smooth) {
     const QTransform& transform = painter.worldTransform();
     if (!transform.isScaling()) {
         painter.drawPixmap(target, pixmap);
@@ -102,7 +102,7 @@ void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap) 
         // Not made for this size (a picture read from a file, or one made for another scale that
         // stands in while this one renders): scaled, as smoothly as may be.
         painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
         painter.drawPixmap(target, pixmap);
         painter.restore();
         return;
@@ -145,7 +145,9 @@ void drawAnyPicture(QPainter& painter, const QRect& target, const Picture& pictu
         !strip.isNull()) {
         drawStrip(painter, target, strip);
     } else {
-        drawPicture(painter, target, pictures.pixmap(picture, devicePixelRatio, kWaiting));
+        bool stoodIn = false;
+        const QPixmap pixmap = pictures.pixmap(picture, devicePixelRatio, kWaiting, &stoodIn);
+        drawPicture(painter, target, pixmap, !stoodIn);
     }
 }
 
@@ -157,12 +159,14 @@ void paintObject(QPainter& painter, const SceneObject& object, PictureCatalog& p
     switch (object.kind) {
         case SceneObject::Kind::Sprite: {
             const auto& sprite = static_cast<const Sprite&>(object);
-            const QPixmap pixmap = pictures.pixmap(sprite.picture, devicePixelRatio,
-                                                   PictureCatalog::Waiting::StandInInstead);
+            bool stoodIn = false;
+            const QPixmap pixmap =
+                pictures.pixmap(sprite.picture, devicePixelRatio,
+                                PictureCatalog::Waiting::StandInInstead, &stoodIn);
             if (!pixmap.isNull()) {
                 const QRect target(toPixels(sprite.left), toPixels(sprite.top),
                                    sprite.picture.widthPx, sprite.picture.heightPx);
-                drawPicture(painter, target, pixmap);
+                drawPicture(painter, target, pixmap, !stoodIn);
             }
             break;
         }

@@ -38,7 +38,9 @@ void drawCaption(QPainter& painter, const Label& label);
 // Draws a picture's pixmap at `target` (the picture's designed place and size, in the painter's
 // coordinates). Under a scaling painter a pixmap made for the scaled size is put on whole screen
 // pixels unscaled, so its edges stay as sharp as they were rendered; any other pixmap is scaled.
-void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap);
+// `smooth`: a pixmap not made for the target's size is scaled smoothly; a stand-in that shows
+// for a moment while the right one renders is scaled fast instead.
+void drawPicture(QPainter& painter, const QRect& target, const QPixmap& pixmap, bool smooth = true);
 
 // Lays `strip` (PictureCatalog::strip) side by side across `target`, on whole screen pixels like
 // a picture made for its size.
