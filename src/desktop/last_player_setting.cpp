@@ -10,7 +10,7 @@ namespace kutyapik {
 
 namespace {
 
-constexpr const char* kKey = "players/last";
+constexpr const char* kLastPlayerKey = "players/last";
 
 }  // namespace
 
@@ -21,7 +21,7 @@ LastPlayerSetting::LastPlayerSetting(QString file) : file_(std::move(file)) {
     }
     const QSettings settings(file_, QSettings::IniFormat);
     bool number = false;
-    const qlonglong value = settings.value(kKey).toString().toLongLong(&number);
+    const qlonglong value = settings.value(kLastPlayerKey).toString().toLongLong(&number);
     if (settings.status() == QSettings::NoError && number && value >= 1) {
         last_ = value;
     }
@@ -37,7 +37,7 @@ void LastPlayerSetting::keep(std::int64_t profile) {
     }
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSettings settings(file_, QSettings::IniFormat);
-    settings.setValue(kKey, static_cast<qlonglong>(profile));
+    settings.setValue(kLastPlayerKey, static_cast<qlonglong>(profile));
     settings.sync();
 }
 

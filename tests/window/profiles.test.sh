@@ -2,8 +2,9 @@
 # Children who play on one account, in the real program: with three children the game starts on
 # the picker, the child who played last chosen already; the arrow keys and Enter choose, and so
 # does the mouse alone; each child's drops go into the record under that child; F3 and a click on
-# the playing child's picture bring the picker back in the middle of play; `--profile NAME` plays
-# as that child without the picker, and a name no child has is one line and the picker.
+# the playing child's picture bring the picker back in the middle of play; each child's report
+# counts that child's rows alone; `--profile NAME` plays as that child without the picker, and a
+# name no child has is one line and the picker.
 source "$(dirname "$0")/lib.sh"
 
 record="$XDG_DATA_HOME/Kutyapik/kutyapik/kutyapik.sqlite"
@@ -84,6 +85,21 @@ xdotool mousemove $((left + 3 + 10 + card_x + 30)) $((ring_y + ring_h / 2)) clic
 sleep 1
 [[ $(last_child) == 1 ]] || fail "a click on the first picture chose '$(last_child)'"
 end_game
+
+# --- each child's report counts that child's rows alone, all children's the sum ------------------
+# Read as the report reads them, from the record the game wrote: saves and losses of all time.
+probe="$KUTYAPIK_BUILD/tests/record/record_probe"
+played() { "$probe" --report "$record" "$1" | awk '$1 == "day" { n += $3 + $4 } END { print n + 0 }'; }
+counted() {
+    sqlite3 "$record" "SELECT COUNT(*) FROM characters WHERE outcome IN (0, 1, 2) ${1:+AND profile = $1}"
+}
+for child in 1 2 3; do
+    [[ $(played "$child") == "$(counted "$child")" ]] ||
+        fail "child $child's report counts $(played "$child"), the record $(counted "$child")"
+done
+(($(played 2) > 0 && $(played 3) > 0)) || fail "the second and third children's reports are empty"
+[[ $(played 0) == $(($(played 1) + $(played 2) + $(played 3))) ]] ||
+    fail "all children's report counts $(played 0), not the sum of the three"
 
 # --- --profile with a known name: no picker; with an unknown one: a line, and the picker ---------
 start_game --profile "маша"
