@@ -169,8 +169,7 @@ AboutWindowReference::ViewFactory aboutViewMaker(caption::GradientTitleBar& titl
 struct GameWithServices {
     GameWithServices(PictureCatalog& pictures, ProblemReport& problems,
                      const CommandLine& commandLine)
-        : playingProfile(
-              LastPlayerSetting(SoundSetting::defaultFile()).lastPlayer().value_or(kFirstChild)),
+        : playingProfile(lastPlayer.lastPlayer().value_or(kFirstChild)),
           muted(commandLine.mute),
           soundSetting(problems, SoundSetting::defaultFile(), SoundSetting::keyFor(playingProfile)),
           sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
@@ -183,6 +182,7 @@ struct GameWithServices {
     // The child who played last plays until the picker says otherwise: the record writes its
     // rows under this profile, and its sound choice holds.
     static constexpr std::int64_t kFirstChild = SoundSetting::kFirstProfile;
+    LastPlayerSetting lastPlayer{SoundSetting::defaultFile()};
     std::int64_t playingProfile;
     const bool muted;  // --mute: no child's choice turns the sound on in this run
     const DataFiles files = programDataFiles();
@@ -279,8 +279,7 @@ struct ChildrenOnScreen {
           onScreen(screen),
           roster(screen.window, recordPath),
           childrenRoster(screen.window, recordPath),
-          whoPlays(*screen.view, pictures, roster, problems, faceList(),
-                   SoundSetting::defaultFile()) {
+          whoPlays(*screen.view, pictures, roster, problems, faceList(), gameParts.lastPlayer) {
         whoPlays.pickerOpened = [this] {
             wasPaused = onScreen.controls.paused();
             onScreen.controls.pause();

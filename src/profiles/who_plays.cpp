@@ -19,11 +19,11 @@ std::string lineOf(const QString& name) {
 }  // namespace
 
 WhoPlays::WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
-                   ProblemReport& problems, std::vector<QString> faces, QString settingsFile)
+                   ProblemReport& problems, std::vector<QString> faces, LastPlayerSetting& last)
     : keeper_(keeper),
       problems_(problems),
       faces_(std::move(faces)),
-      last_(std::move(settingsFile)),
+      last_(last),
       picker_(new PlayerPicker(pictures, faces_, &view)),
       badge_(new PlayerBadge(pictures, &view)) {
     playing_ = Child{last_.lastPlayer().value_or(1), QString(), 0};

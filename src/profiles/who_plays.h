@@ -22,9 +22,10 @@ namespace kutyapik {
 
 class WhoPlays {
 public:
-    // `view` is the game window's client; `keeper` and `problems` must outlive this.
+    // `view` is the game window's client; `keeper`, `problems` and `last` (the child who played
+    // last, as the program read it at start) must outlive this.
     WhoPlays(GameView& view, PictureCatalog& pictures, ChildrenKeeper& keeper,
-             ProblemReport& problems, std::vector<QString> faces, QString settingsFile);
+             ProblemReport& problems, std::vector<QString> faces, LastPlayerSetting& last);
 
     // The child playing now: the one who played last until the children are read.
     const Child& playing() const { return playing_; }
@@ -56,7 +57,7 @@ private:
     ChildrenKeeper& keeper_;
     ProblemReport& problems_;
     std::vector<QString> faces_;
-    LastPlayerSetting last_;
+    LastPlayerSetting& last_;
     PlayerPicker* picker_;  // the view's
     PlayerBadge* badge_;    // the view's
     std::vector<Child> children_;

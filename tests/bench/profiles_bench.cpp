@@ -92,9 +92,9 @@ public:
         controls.command1Click();
         view->sync();
         keeper.children = twelveChildren();
-        who = std::make_unique<WhoPlays>(
-            *view, viewPictures, keeper, problems, faceList(),
+        last = std::make_unique<LastPlayerSetting>(
             QString::fromStdString((folder.path() / "kutyapik.conf").string()));
+        who = std::make_unique<WhoPlays>(*view, viewPictures, keeper, problems, faceList(), *last);
         who->chosen = [this](const Child& child) {
             if (child.id != playing) {
                 controls.restartMode();
@@ -131,6 +131,7 @@ public:
     testing::FakeChildrenKeeper keeper;
     std::ostringstream said;
     ProblemReport problems{said};
+    std::unique_ptr<LastPlayerSetting> last;
     std::unique_ptr<WhoPlays> who;
     std::int64_t playing = 1;
 };

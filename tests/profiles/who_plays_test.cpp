@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ protected:
         view = std::make_unique<GameView>(window, pictures);
         view->resize(800, 600);
         view->show();
-        who = std::make_unique<WhoPlays>(*view, pictures, keeper, problems, kFaces, settingsFile());
+        lastPlayer.emplace(settingsFile());
+        who = std::make_unique<WhoPlays>(*view, pictures, keeper, problems, kFaces, *lastPlayer);
         who->chosen = [this](const Child& child) { chosen.push_back(child); };
         return *who;
     }
@@ -67,6 +69,7 @@ protected:
     std::ostringstream said;
     ProblemReport problems{said};
     std::unique_ptr<GameView> view;
+    std::optional<LastPlayerSetting> lastPlayer;
     std::unique_ptr<WhoPlays> who;
     std::vector<Child> chosen;
 };
