@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "faces.h"
+#include "image_difference.h"
 #include "picture_catalog.h"
 
 namespace kutyapik {
@@ -26,19 +27,7 @@ QImage renderFace(const std::string& name, int sizePx) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The mean difference of two images of one size, per channel, from 0 to 255.
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    }
-    return sum / (4.0 * a.width() * a.height());
-}
+using testing::meanDifference;
 
 // The colour most of a drawing's opaque pixels have, as a child names it: one of twelve hues
 // 30 degrees wide centred on red, orange, yellow..., or kNeutral for white, grey and pale

@@ -8,24 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "image_difference.h"
 #include "picture_catalog.h"
 
 namespace kutyapik {
 namespace {
 
-// The mean difference of two images of one size, per channel, from 0 to 255.
-double meanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
-        }
-    }
-    return sum / (4.0 * a.width() * a.height());
-}
+using testing::meanDifference;
 
 TEST(RenderedSize, aDrawingRenderedAtAnyRatioIsTheWholeDrawing) {
     struct Case {

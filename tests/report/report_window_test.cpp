@@ -38,6 +38,21 @@ QString textOf(const ReportWindow& window) {
     return texts.join(u'\n');
 }
 
+// What the window shows once the read that `ask` starts is in (waited for at most 10 s).
+QString shownAfter(ReportWindow& window, const std::function<void()>& ask) {
+    bool shown = false;
+    window.afterPresent = [&shown] { shown = true; };
+    ask();
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    window.afterPresent = {};
+    EXPECT_TRUE(shown) << "nothing was shown within 10 s";
+    return textOf(window);
+}
+
 ProgressReport smallReport() {
     ProgressReport report;
     report.days = {{kToday - 2, 3, 1}, {kToday, 4, 7}};
@@ -168,18 +183,8 @@ TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
     }
     ReportWindow window(
         path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
-    bool shown = false;
-    window.afterPresent = [&shown] { shown = true; };
-    const auto shownFor = [&](const std::function<void()>& choose) {
-        shown = false;
-        choose();
-        QElapsedTimer waited;
-        waited.start();
-        while (!shown && waited.elapsed() < 10'000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        EXPECT_TRUE(shown);
-        return textOf(window);
+    const auto shownFor = [&window](const std::function<void()>& choose) {
+        return shownAfter(window, choose);
     };
     EXPECT_TRUE(shownFor([&] {
                     window.chooseSpan(ReportSpan::Today);
@@ -212,15 +217,7 @@ TEST(ReportWindow, aRecordOfOneChildOffersNoChoice) {
     }
     ReportWindow window(
         path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 1);
-    bool shown = false;
-    window.afterPresent = [&shown] { shown = true; };
-    window.refresh();
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown && waited.elapsed() < 10'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_TRUE(shown);
+    shownAfter(window, [&window] { window.refresh(); });
     EXPECT_TRUE(window.childrenOffered().empty());
     EXPECT_FALSE(window.findChild<QComboBox*>()->isVisibleTo(&window));
 }
