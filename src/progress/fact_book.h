@@ -1,0 +1,75 @@
+#pragma once
+
+// What one child knows of each fact, worked out from that child's answers alone (the record of
+// play is the one place it is kept): a fact is new until answered, learning after a miss, known
+// for a growing interval after each right answer, then due for review.
+//
+// Levels and intervals: a right answer puts a fact on a level from 1 to 5, reviewed 1, 3, 7, 14
+// and 28 days after that answer. A miss puts it back to learning (level 0).
+// - Right the same day it was missed: level 1 (due tomorrow).
+// - Right while new or learning, not missed that day: level 2.
+// - Right when due (on or after its due day): one level up.
+// - Right before it was due: its level holds (at least 2), its due day moves on from today.
+// So a fact answered right today is never due tomorrow unless it was missed today.
+//
+// A fact never answered whose family the child has shown command of (at least two facts of it
+// answered, and at least three of every four answers right) counts as known from the day of the
+// family's latest answer, on level 2: the placement sets the starting states this way.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "arithmetic_facts.h"
+#include "record_of_play.h"
+
+namespace kutyapik {
+
+struct AnsweredSum;
+
+enum class FactState : std::uint8_t { New, Learning, Due, Known };
+
+inline constexpr int kHighestLevel = 5;
+// Days from a right answer to the review, by level (index 0 unused).
+inline constexpr std::array<int, kHighestLevel + 1> kReviewAfterDays = {0, 1, 3, 7, 14, 28};
+
+class FactBook {
+public:
+    // One answer, in the order they were given. `right` is a save; a miss after steering is
+    // wrong. A character never steered is no answer and must not be passed.
+    void answer(const Fact& fact, bool right, std::int64_t day);
+
+    FactState stateOf(const Fact& fact, std::int64_t today) const;
+    // 0 for a fact new or learning; that of the family for one known by its family.
+    int levelOf(const Fact& fact) const;
+    // The day it is due for review; nothing while new or learning.
+    std::optional<std::int64_t> dueDayOf(const Fact& fact) const;
+    bool answered(const Fact& fact) const;
+    // How many answers the child gave to facts of `family`.
+    int answersIn(FactFamily family) const;
+
+private:
+    struct Progress {
+        int level = 0;
+        bool answered = false;
+        std::int64_t dueDay = 0;
+        std::int64_t missedDay = -1;
+    };
+    struct FamilyProgress {
+        int answers = 0;
+        int right = 0;
+        int factsAnswered = 0;
+        std::int64_t lastDay = 0;
+    };
+    bool familyKnown(FactFamily family) const;
+
+    std::array<Progress, kFactCount> facts_{};
+    std::array<FamilyProgress, kFamilyCount> families_{};
+};
+
+// The book of a child's answers, oldest first. Rows never steered are passed over; a sum no mode
+// poses is too.
+FactBook factBookOf(const std::vector<AnsweredSum>& answers);
+
+}  // namespace kutyapik
