@@ -68,8 +68,10 @@ private:
     std::array<FamilyProgress, kFamilyCount> families_{};
 };
 
-// The book of a child's answers, oldest first. Rows never steered are passed over; a sum no mode
-// poses is too.
+// Adds one of a child's answers to the book; one never steered is passed over, and so is a sum
+// no mode poses.
+void addAnswer(FactBook& book, const AnsweredSum& answer);
+// The book of a child's answers, oldest first, each added as addAnswer() does.
 FactBook factBookOf(const std::vector<AnsweredSum>& answers);
 
 }  // namespace kutyapik
