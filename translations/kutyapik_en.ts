@@ -468,5 +468,10 @@ Do you want to leave the ship?</translation>
         <extracomment>A child in the report&apos;s list who has no name; %1 is the child&apos;s number.</extracomment>
         <translation>Child no. %1</translation>
     </message>
+    <message>
+        <source>Потренировать эти примеры</source>
+        <extracomment>The button beside the hard sums: the game plays practice as the child shown.</extracomment>
+        <translation>Practise these sums</translation>
+    </message>
 </context>
 </TS>

@@ -507,6 +507,15 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     if (commandLine.practice) {
         onScreen.controls.practiceClick();
     }
+    // The report's "Practise these sums": that child plays practice, in the game window.
+    parts.report.practise = [&parts, &onScreen, &children](std::int64_t child) {
+        if (child != parts.playingProfile && !children.whoPlays.choose(child)) {
+            return;
+        }
+        onScreen.controls.practiceClick();
+        onScreen.window.raise();
+        onScreen.window.activateWindow();
+    };
     onScreen.driver.start();
     application.exec();
     endWithin(kLongestEnd, 0);

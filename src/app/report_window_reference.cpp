@@ -32,10 +32,18 @@ bool ReportWindowReference::show(std::int64_t child) {
         problems_.report("report", "the report window cannot be loaded: " + whyNot);
         return false;
     }
-    window_ = makeWindow(recordPath_, today_, child);
+    window_ = makeWindow(recordPath_, today_, child, practise ? &practiseFor : nullptr, this);
     window_->setWindowIcon(icon_);
     window_->show();
     return true;
+}
+
+// The report's module calls back through a plain function: it knows nothing of the program.
+void ReportWindowReference::practiseFor(void* reference, std::int64_t child) {
+    auto& self = *static_cast<ReportWindowReference*>(reference);
+    if (self.practise) {
+        self.practise(child);
+    }
 }
 
 }  // namespace kutyapik

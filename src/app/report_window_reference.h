@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "problem_report.h"
@@ -30,6 +31,9 @@ public:
     // (0: all children); an open one comes forward as it is.
     bool show(std::int64_t child = 0);
 
+    // Set, a report opened from now on offers practice for the child it shows.
+    std::function<void(std::int64_t child)> practise;
+
 private:
     std::vector<std::filesystem::path> moduleFolders_;
     QString recordPath_;
@@ -37,6 +41,7 @@ private:
     const QIcon& icon_;
     ProblemReport& problems_;
     QPointer<QWidget> window_;  // deletes itself when closed
+    static void practiseFor(void* reference, std::int64_t child);
 };
 
 }  // namespace kutyapik

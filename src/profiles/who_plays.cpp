@@ -121,6 +121,16 @@ void WhoPlays::pick() {
                    badge_->isVisible());
 }
 
+bool WhoPlays::choose(std::int64_t id) {
+    const auto child = std::find_if(children_.begin(), children_.end(),
+                                    [id](const Child& c) { return c.id == id; });
+    if (child == children_.end() || picking()) {
+        return false;
+    }
+    picker_->chosen(*child);
+    return true;
+}
+
 void WhoPlays::showBadge() {
     if (children_.size() < 2) {
         badge_->hide();

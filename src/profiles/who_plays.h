@@ -41,6 +41,9 @@ public:
     // The picker again, with the playing child chosen; Escape leaves it as it was.
     void pick();
     bool picking() const { return picker_->isVisible(); }
+    // The child with profile `id` plays from now on, as if chosen in the picker; false for a
+    // child not read, or while the picker shows (the child there chooses).
+    bool choose(std::int64_t id);
     // The badge's place in the view's pixels, as the view lays out its scene.
     void placeBadge(const QRect& rect);
 

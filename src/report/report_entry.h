@@ -19,15 +19,18 @@ extern "C" {
 // Makes the parent's report over the record of play at `recordPath`, counting back from the day
 // `today()` gives (days since 1970-01-01 on the player's calendar), for the child with profile
 // `child` (0: all children), and starts reading it. The window is hidden until shown and deletes
-// itself when closed.
-Q_DECL_EXPORT QWidget* kutyapik_report_window_2(const QString& recordPath, std::int64_t (*today)(),
-                                                std::int64_t child);
+// itself when closed. With `practise`, the report offers practice to the child it shows: a press
+// calls `practise(context, child)`; without it (null), it offers none.
+Q_DECL_EXPORT QWidget* kutyapik_report_window_3(const QString& recordPath, std::int64_t (*today)(),
+                                                std::int64_t child,
+                                                void (*practise)(void* context, std::int64_t child),
+                                                void* context);
 }
 
 namespace kutyapik {
 
 // The entry's name in the module, and its type.
-inline constexpr char kReportEntryName[] = "kutyapik_report_window_2";
-using ReportEntry = decltype(&kutyapik_report_window_2);
+inline constexpr char kReportEntryName[] = "kutyapik_report_window_3";
+using ReportEntry = decltype(&kutyapik_report_window_3);
 
 }  // namespace kutyapik

@@ -159,7 +159,19 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumHeight(260);
     grid->addWidget(chart_, 1, 0, 1, 2);
-    grid->addWidget(heading(tr("Трудные примеры"), page), 2, 0);
+    auto* hardSums = new QHBoxLayout;
+    hardSums->addWidget(heading(tr("Трудные примеры"), page));
+    //: The button beside the hard sums: the game plays practice as the child shown.
+    practiseButton_ = new QPushButton(tr("Потренировать эти примеры"), page);
+    practiseButton_->hide();
+    connect(practiseButton_, &QPushButton::clicked, this, [this] {
+        if (practise && child_ != 0) {
+            practise(child_);
+        }
+    });
+    hardSums->addWidget(practiseButton_);
+    hardSums->addStretch();
+    grid->addLayout(hardSums, 2, 0);
     grid->addWidget(heading(tr("Пока без промахов"), page), 2, 1);
     mostMissed_ = textLabel(page);
     neverMissed_ = textLabel(page);
@@ -209,6 +221,10 @@ void ReportWindow::chooseChild(std::int64_t child) {
 
 std::vector<ProfileRow> ReportWindow::childrenOffered() const {
     return offered_;
+}
+
+bool ReportWindow::practiceOffered() const {
+    return !practiseButton_->isHidden();
 }
 
 void ReportWindow::offerChildren(const std::vector<ProfileRow>& children) {
@@ -297,6 +313,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
             missed << missedText(sum);
         }
         mostMissed_->setText(missed.isEmpty() ? tr("Ни одного промаха!") : missed.join(u'\n'));
+        practiseButton_->setVisible(practise && child_ != 0);
         QStringList never;
         for (const SumTally& sum : report.neverMissed) {
             // One sum never breaks over two lines.

@@ -22,6 +22,7 @@ class QBarSeries;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 
 class QChartView;
@@ -63,6 +64,11 @@ public:
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
+    // Set, the report offers practice for the one child it shows ("Practise these sums"): the
+    // game then plays practice as that child.
+    std::function<void(std::int64_t child)> practise;
+    // Whether practice is offered now: with `practise`, for one child shown, once it is read.
+    bool practiceOffered() const;
 
 protected:
     // Centred on the screen the first time it shows.
@@ -87,6 +93,7 @@ private:
     QLabel* totals_ = nullptr;
     QChartView* chart_ = nullptr;
     QLabel* mostMissed_ = nullptr;
+    QPushButton* practiseButton_ = nullptr;
     QLabel* neverMissed_ = nullptr;
     QLabel* operands_ = nullptr;
     bool placed_ = false;

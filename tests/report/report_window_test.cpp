@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <functional>
 #include <variant>
@@ -204,6 +205,50 @@ TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
     EXPECT_TRUE(shownFor([&] {
                     window.chooseChild(0);
                 }).contains(QStringLiteral("7 + 6 = 13 — мимо 3 из 3")));
+}
+
+// Guards against practice offered for all children together (whose?), or started for another
+// child than the one the report shows.
+TEST(ReportWindow, offersPracticeForTheOneChildItShows) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        ProfileBook book(store);
+        ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
+        CharacterRow row;
+        row.number = 7;
+        row.operand = 6;
+        row.answer = 13;
+        row.outcome = Outcome::Missed;
+        ASSERT_FALSE(store.add(row, QDateTime::currentMSecsSinceEpoch(), 2));
+    }
+    ReportWindow window(
+        path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
+    std::vector<std::int64_t> practised;
+    window.practise = [&practised](std::int64_t child) { practised.push_back(child); };
+    shownAfter(window, [&window] { window.refresh(); });
+    ASSERT_TRUE(window.practiceOffered());
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : window.findChildren<QPushButton*>()) {
+        if (candidate->text() == QStringLiteral("Потренировать эти примеры")) {
+            button = candidate;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_EQ(practised, std::vector<std::int64_t>{2});
+
+    shownAfter(window, [&window] { window.chooseChild(0); });
+    EXPECT_FALSE(window.practiceOffered());
+    shownAfter(window, [&window] { window.chooseChild(2); });
+    EXPECT_TRUE(window.practiceOffered());
+
+    ReportWindow alone(
+        path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
+    shownAfter(alone, [&alone] { alone.refresh(); });
+    EXPECT_FALSE(alone.practiceOffered()) << "offered with no game to practise in";
 }
 
 // A record of one child offers no choice: the window is as it was before there were children.
