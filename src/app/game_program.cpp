@@ -416,8 +416,8 @@ void startPracticeWhenAsked(GameOnScreen& onScreen, PracticeSessions& practice) 
     PlayerControls& controls = onScreen.controls;
     controls.practiceSession = [&practice] { return practice.make(); };
     onScreen.parts.clock.afterTick = [gameView = onScreen.view, &practice, &controls] {
-        if (practice.readyNow()) {
-            controls.practiceClick();
+        if (controls.practiceAsked() && practice.readyNow()) {
+            controls.practiceReady();
         }
         gameView->sync();
     };

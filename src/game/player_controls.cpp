@@ -63,6 +63,7 @@ void PlayerControls::command1Click() {
         modeStarting();
     }
     modeStarted_ = ModeButton::Addition;
+    practiceAsked_ = false;
     game_.Command1_Click();
 }
 
@@ -72,6 +73,7 @@ void PlayerControls::command2Click() {
         modeStarting();
     }
     modeStarted_ = ModeButton::Subtraction;
+    practiceAsked_ = false;
     game_.Command2_Click();
 }
 
@@ -83,9 +85,17 @@ void PlayerControls::practiceClick() {
     if (modeStarting) {
         modeStarting();
     }
-    if (std::optional<PracticeSession> session = practiceSession()) {
+    std::optional<PracticeSession> session = practiceSession();
+    practiceAsked_ = !session;
+    if (session) {
         modeStarted_ = ModeButton::Practice;
         game_.startPractice(std::move(*session));
+    }
+}
+
+void PlayerControls::practiceReady() {
+    if (practiceAsked_ && !paused()) {
+        practiceClick();
     }
 }
 

@@ -45,8 +45,12 @@ public:
     // work while paused).
     void command1Click();
     void command2Click();
-    // Starts a practice session of the playing child, as `practiceSession` makes it.
+    // Starts a practice session of the playing child, as `practiceSession` makes it. When it
+    // cannot be made yet (the child's history is still being read), it is started by
+    // practiceReady(), unless a mode button comes first.
     void practiceClick();
+    void practiceReady();
+    bool practiceAsked() const { return practiceAsked_; }
     void fieldClick();
     // Another child takes over: the mode last started starts afresh, as its button would start
     // it, so the character in flight ends as replaced. Before any mode, it only resumes.
@@ -68,6 +72,7 @@ public:
 private:
     enum class ModeButton { None, Addition, Subtraction, Practice };
     ModeButton modeStarted_ = ModeButton::None;
+    bool practiceAsked_ = false;
     GameWindow& game_;
     TimerQueue& clock_;
     SwitchableSound& sound_;

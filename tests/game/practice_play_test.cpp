@@ -299,6 +299,35 @@ TEST_F(PracticeControls, tStartsPracticeAndOperandClicksAreRefusedWhileItRuns) {
     EXPECT_EQ(refused, 2);
 }
 
+// Guards against a practice asked for before its session could be made starting over a mode the
+// child chose meanwhile, or behind the picker while the game is paused.
+TEST_F(PracticeControls, practiceAskedBeforeItsSessionStartsWhenReadyUnlessAModeCameFirst) {
+    bool ready = false;
+    controls.practiceSession = [this, &ready] {
+        return ready ? std::optional(sessionOf()) : std::nullopt;
+    };
+    controls.practiceClick();
+    EXPECT_TRUE(controls.practiceAsked());
+    EXPECT_FALSE(window.practising());
+    ready = true;
+    controls.pause();
+    controls.practiceReady();
+    EXPECT_FALSE(window.practising()) << "started while paused";
+    controls.resume();
+    controls.practiceReady();
+    EXPECT_TRUE(window.practising());
+    EXPECT_FALSE(controls.practiceAsked());
+
+    controls.command1Click();
+    ready = false;
+    controls.practiceClick();
+    controls.command2Click();
+    ready = true;
+    controls.practiceReady();
+    EXPECT_FALSE(window.practising()) << "practice took over the mode chosen after it";
+    EXPECT_TRUE(window.Timer7.enabled());
+}
+
 // Guards against a child's change (F3) in practice falling back to a mode, or to the old session.
 TEST_F(PracticeControls, anotherChildRestartsPracticeWithANewSession) {
     int made = 0;
