@@ -48,13 +48,13 @@ void TallyBook::add(const CharacterRow& row, std::int64_t day) {
     }
     const bool saved = row.outcome == Outcome::Saved;
     addDay(day, saved ? 1 : 0, saved ? 0 : 1);
-    if (!endedOnItsSum(row)) {
+    // A character the child never steered is no answer, right or wrong: it shows where it was
+    // dropped, not what the child thought. Its day counts it lost all the same.
+    if (!endedOnItsSum(row) || row.outcome == Outcome::NeverSteered) {
         return;
     }
     const SumKey sum{row.mode, row.number, row.operand, row.answer};
     addSum(sum, 1, saved ? 0 : 1);
-    // The child's answer counts only where the child steered: a character never touched shows
-    // where it was dropped, not what the child thought.
     if (row.outcome == Outcome::Missed && row.ghostPassed) {
         addAnswer(sum, *row.ghostPassed, 1);
     }

@@ -43,7 +43,7 @@ struct SumTally {
     int number = 0;
     int operand = 0;
     int answer = 0;
-    std::int64_t played = 0;            // characters seen and ended, saved or lost
+    std::int64_t played = 0;            // characters seen and ended, saved or steered and lost
     std::int64_t missed = 0;            // of them lost
     std::optional<int> mostOftenPutOn;  // the ghost the child steered it onto most often
 
@@ -70,7 +70,8 @@ inline constexpr std::size_t kMostMissedShown = 10;
 
 // Whether a row counts towards its sum: the child saw the character end (not replaced, not fallen
 // hidden), and it was judged by the sum itself (a subtrahend raised above a falling number sends
-// it to ghost 0, which is no sum). Every row that ended counts towards its day.
+// it to ghost 0, which is no sum). Every row that ended counts towards its day. The report's sums
+// take of these only the characters the child answered, saved or steered and lost.
 bool endedOnItsSum(const CharacterRow& row);
 bool endedInPlay(const CharacterRow& row);
 

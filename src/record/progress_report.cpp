@@ -32,10 +32,11 @@ Whose whoseOf(std::int64_t profile, std::int64_t from, std::int64_t to) {
     return whose;
 }
 
-// The record keeps its tallies per child and day, as rows come in (layout-3.sql): the span's are
-// added up here, a few hundred thousand tally rows at most instead of every row of a year of
-// play. They are grouped in the order of their keys, profile first, so that no question sorts:
-// the book adds up what it is given, so every child's counts for a sum may come in one by one.
+// The record keeps its tallies per child and day, as rows come in (the triggers of layout-3.sql
+// and layout-4.sql): the span's are added up here, a few hundred thousand tally rows at most
+// instead of every row of a year of play. They are grouped in the order of their keys, profile
+// first, so that no question sorts: the book adds up what it is given, so every child's counts
+// for a sum may come in one by one.
 void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
     record.forEachRow(
         QStringLiteral("SELECT local_day, saved, lost FROM day_tallies WHERE ") + whose.where,

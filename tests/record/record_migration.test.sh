@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# A year of play (tools/make-record-fixture, about 500,000 rows) kept in layout 2 and brought up to
-# layout 3 by the program: every row stays as it was, under the first profile, the tallies stay
-# the same numbers, and the report of that child is the report of every child. Then the program
-# is killed with SIGKILL at moments spread over the migration: each time the file opens either
-# still in layout 2, as it was, or in layout 3, complete, and the next start finishes the work.
-# Usage: record_migration.test.sh RECORD-PROBE
+# A year of play (tools/make-record-fixture, about 500,000 rows) kept in an older layout FROM and
+# brought up to the program's by the program: every row stays as it was, under the first profile,
+# the days' and answers' tallies stay the same numbers, the sums' lose the characters never
+# steered, and the report of that child is the report of every child. Then the program is killed
+# with SIGKILL at moments spread over the migration: each time the file opens either still in
+# layout FROM, as it was, or in the program's, complete, and the next start finishes the work.
+# Usage: record_migration.test.sh RECORD-PROBE FROM
 set -euo pipefail
 probe=$1
+from=$2
 repo=$(cd "$(dirname "$0")/../.." && pwd)
+layouts=("$repo"/src/record/sql/layout-*.sql)
+to=${#layouts[@]}
 work=$(mktemp -d "${TMPDIR:-/tmp}/kutyapik-migration.XXXXXX")
 pid=
 cleanup() {
@@ -24,21 +28,34 @@ fail() {
 ask() {
     sqlite3 "$1" "$2"
 }
-# The rows as the game wrote them, and the tallies of the first child, whatever the layout.
+# The rows as the game wrote them.
 rows_of() {
     ask "$1" "SELECT id, ended_at, mode, operand, number, answer, outcome, ghost_passed, steered,
                      seen, flight_ms, local_day FROM characters ORDER BY id" | md5sum
 }
 first_child() {
-    if [[ $(ask "$1" "PRAGMA user_version") == 3 ]]; then echo "WHERE profile = 1"; fi
+    if (($(ask "$1" "PRAGMA user_version") >= 3)); then echo "WHERE profile = 1"; fi
 }
+# The tallies of the first child, whatever the layout; "corrected", the sums as the program's
+# layout keeps them: without the characters never steered, which older layouts counted played and
+# missed.
 tallies_of() {
-    local where
+    local where sums
     where=$(first_child "$1")
+    sums="SELECT mode, number, operand, answer, local_day, played, missed FROM sum_tallies $where"
+    if [[ ${2:-} == corrected ]]; then
+        sums="WITH never AS (
+                  SELECT mode, number, operand, answer, local_day, COUNT(*) AS n FROM characters
+                  WHERE outcome = 2 AND seen = 1 ${where/WHERE/AND}
+                  GROUP BY mode, number, operand, answer, local_day)
+              SELECT mode, number, operand, answer, local_day, played - coalesce(n, 0),
+                     missed - coalesce(n, 0)
+              FROM ($sums) LEFT JOIN never USING (mode, number, operand, answer, local_day)
+              WHERE played > coalesce(n, 0)"
+    fi
     {
         ask "$1" "SELECT local_day, saved, lost FROM day_tallies $where ORDER BY local_day"
-        ask "$1" "SELECT mode, number, operand, answer, local_day, played, missed FROM sum_tallies
-                  $where ORDER BY mode, number, operand, answer, local_day"
+        ask "$1" "$sums ORDER BY 1, 2, 3, 4, 5"
         ask "$1" "SELECT mode, number, operand, answer, ghost, local_day, times FROM answer_tallies
                   $where ORDER BY mode, number, operand, answer, ghost, local_day"
     } | md5sum
@@ -47,49 +64,56 @@ schema_of() {
     ask "$1" "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name" | md5sum
 }
 
-original="$work/layout-2.sqlite"
-LAYOUT=2 "$repo/tools/make-record-fixture" "$original" >/dev/null
-[[ $(ask "$original" "PRAGMA user_version") == 2 ]] || fail "the fixture is not in layout 2"
+[[ $from =~ ^[2-9]$ && $from -lt $to ]] || fail "no older layout with tallies: $from"
+original="$work/layout-$from.sqlite"
+LAYOUT=$from "$repo/tools/make-record-fixture" "$original" >/dev/null
+[[ $(ask "$original" "PRAGMA user_version") == "$from" ]] ||
+    fail "the fixture is not in layout $from"
+(($(ask "$original" "SELECT COUNT(*) FROM characters WHERE outcome = 2 AND seen = 1") > 0)) ||
+    fail "the fixture has no character never steered"
 rows=$(ask "$original" "SELECT COUNT(*) FROM characters")
 rows_before=$(rows_of "$original")
 tallies_before=$(tallies_of "$original")
-schema_2=$(schema_of "$original")
+tallies_after=$(tallies_of "$original" corrected)
+[[ $tallies_after != "$tallies_before" ]] || fail "the fixture's sums need no correction"
+schema_from=$(schema_of "$original")
 
 # --- brought up to date -----------------------------------------------------------------------
-migrated="$work/layout-3.sqlite"
+migrated="$work/layout-$to.sqlite"
 cp "$original" "$migrated"
 start=$(date +%s%N)
 "$probe" --open "$migrated" >/dev/null || fail "the year of play did not open"
 took_ms=$((($(date +%s%N) - start) / 1000000))
-[[ $(ask "$migrated" "PRAGMA user_version") == 3 ]] || fail "not brought to layout 3"
+[[ $(ask "$migrated" "PRAGMA user_version") == "$to" ]] || fail "not brought to layout $to"
 [[ $(ask "$migrated" "SELECT COUNT(*) FROM characters") == "$rows" ]] || fail "rows lost"
 [[ $(ask "$migrated" "SELECT COUNT(*) FROM characters WHERE profile = 1") == "$rows" ]] ||
     fail "rows outside the first profile"
 [[ $(rows_of "$migrated") == "$rows_before" ]] || fail "rows changed"
-[[ $(tallies_of "$migrated") == "$tallies_before" ]] || fail "the tallies changed"
+[[ $(tallies_of "$migrated") == "$tallies_after" ]] || fail "the tallies are not the corrected ones"
 [[ $(ask "$migrated" "SELECT id || '|' || name || '|' || picture FROM profiles") == "1||0" ]] ||
     fail "profiles: $(ask "$migrated" "SELECT * FROM profiles")"
 [[ $(ask "$migrated" "PRAGMA integrity_check") == ok ]] || fail "the migrated file is damaged"
-schema_3=$(schema_of "$migrated")
+schema_to=$(schema_of "$migrated")
 "$probe" --report "$migrated" 1 >"$work/report-1" || fail "no report for the first child"
 "$probe" --report "$migrated" 0 >"$work/report-all" || fail "no report for every child"
 (($(grep -c '^day ' "$work/report-1") >= 365)) || fail "the report has $(grep -c '^day ' \
     "$work/report-1") days"
 cmp -s "$work/report-1" "$work/report-all" || fail "the first child's report is not everyone's"
-# The report's days are the layout-2 day tallies, as the report read them before.
+# The report's days are the older file's day tallies, as the report read them before.
 ask "$original" "SELECT 'day ' || local_day || ' ' || saved || ' ' || lost FROM day_tallies
                  WHERE local_day <= CAST(julianday('now', 'localtime') - julianday('1970-01-01')
                                          AS INTEGER) ORDER BY local_day" >"$work/days-before"
 cmp -s <(grep '^day ' "$work/report-1") "$work/days-before" ||
-    fail "the report's days differ from layout 2's"
-echo "migrated $rows rows in $took_ms ms: rows, tallies and report unchanged"
+    fail "the report's days differ from layout $from's"
+echo "migrated $rows rows from layout $from to $to in $took_ms ms: rows, days and answers" \
+    "unchanged, sums corrected"
 
 # --- killed while bringing it up to date --------------------------------------------------------
 # Kill moments spread over the whole run of the program, start-up and exit included; a kill that
 # finds the migration under way leaves its uncommitted pages in the write-ahead log.
 under_way=0
-kept_2=0
-done_3=0
+kept_from=0
+done_to=0
 for tenth in 1 2 3 4 5 6 7 8 9 10 11; do
     copy="$work/killed-$tenth.sqlite"
     cp "$original" "$copy"
@@ -103,16 +127,17 @@ for tenth in 1 2 3 4 5 6 7 8 9 10 11; do
     [[ $(ask "$copy" "PRAGMA integrity_check") == ok ]] || fail "kill $tenth: the file is damaged"
     [[ $(ask "$copy" "SELECT COUNT(*) FROM characters") == "$rows" ]] || fail "kill $tenth: rows"
     [[ $(rows_of "$copy") == "$rows_before" ]] || fail "kill $tenth: rows changed"
-    [[ $(tallies_of "$copy") == "$tallies_before" ]] || fail "kill $tenth: tallies changed"
     case $(ask "$copy" "PRAGMA user_version") in
-    2)
-        [[ $(schema_of "$copy") == "$schema_2" ]] || fail "kill $tenth: layout 2 with more"
-        kept_2=$((kept_2 + 1))
+    "$from")
+        [[ $(schema_of "$copy") == "$schema_from" ]] || fail "kill $tenth: layout $from with more"
+        [[ $(tallies_of "$copy") == "$tallies_before" ]] || fail "kill $tenth: tallies changed"
+        kept_from=$((kept_from + 1))
         ((wal_bytes > 0)) && under_way=$((under_way + 1))
         ;;
-    3)
-        [[ $(schema_of "$copy") == "$schema_3" ]] || fail "kill $tenth: layout 3 with less"
-        done_3=$((done_3 + 1))
+    "$to")
+        [[ $(schema_of "$copy") == "$schema_to" ]] || fail "kill $tenth: layout $to with less"
+        [[ $(tallies_of "$copy") == "$tallies_after" ]] || fail "kill $tenth: tallies half done"
+        done_to=$((done_to + 1))
         ;;
     *) fail "kill $tenth: layout $(ask "$copy" "PRAGMA user_version")" ;;
     esac
@@ -121,6 +146,6 @@ for tenth in 1 2 3 4 5 6 7 8 9 10 11; do
     rm -f "$copy" "$copy-wal" "$copy-shm"
 done
 ((under_way > 0)) || fail "no kill came while the migration was under way"
-echo "killed 11 times: $kept_2 left in layout 2 ($under_way of them mid-migration)," \
-    "$done_3 in layout 3; each opened and reported the same"
+echo "killed 11 times: $kept_from left in layout $from ($under_way of them mid-migration)," \
+    "$done_to in layout $to; each opened and reported the same"
 echo "record migration: passed"

@@ -60,7 +60,7 @@ TEST(RecordStore, aMissingFolderAndFileAreMadeInWriteAheadLogModeInThisVersionsL
     }
     Peek peek(path);
     EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT number || ' ' || operand || ' ' || answer || ' ' "
                                         "|| outcome || ' ' || ghost_passed || ' ' || steered || "
                                         "' ' || seen || ' ' || flight_ms || ' ' || mode || ' ' "
@@ -98,7 +98,7 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
         ASSERT_FALSE(store.add(sampleRow(), kNoon));
     }
     Peek peek(path);
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT COUNT(*) FROM characters")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(local_day) FROM (SELECT local_day "
                                         "FROM characters ORDER BY id)"))
@@ -119,61 +119,6 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
     EXPECT_FALSE(reader.open(RecordStore::Access::ReadOnly));
 }
 
-// A layout-2 file, as the game kept it before profiles: made by the program's own layout files,
-// its rows put in through the layout-2 triggers.
-struct LayoutTwoRow {
-    int mode, operand, number, answer, outcome;
-    std::optional<int> ghost;
-    int seen;
-    int daysAgo;
-};
-constexpr LayoutTwoRow kLayoutTwoRows[] = {
-    {0, 6, 7, 13, 0, std::nullopt, 1, 0},
-    {0, 6, 7, 13, 1, 12, 1, 0},
-    {0, 6, 7, 13, 1, 12, 1, 1},
-    {0, 6, 7, 13, 1, 14, 1, 2},
-    {1, 3, 9, 6, 2, 4, 1, 0},
-    {1, 3, 9, 6, 0, std::nullopt, 0, 1},
-    {1, 3, 9, 6, 3, std::nullopt, 1, 1},
-    {0, 2, 5, 7, 0, std::nullopt, 1, 400},
-    {1, 9, 4, 0, 1, 0, 1, 0},
-    {0, 1, 1, 2, 0, std::nullopt, 1, -3},
-};
-
-// The report's numbers as layout 2's reader added them up: its three tallies, every row of them.
-ProgressTallies layoutTwoReport(const Peek& peek, std::int64_t today) {
-    TallyBook book(ReportSpan::Everything, today);
-    const auto each = [&peek](const QString& sql) {
-        return peek.rows(sql).split(u'\n', Qt::SkipEmptyParts);
-    };
-    const auto sumOf = [](const QStringList& c) {
-        return SumKey{static_cast<PlayMode>(c[0].toInt()), c[1].toInt(), c[2].toInt(),
-                      c[3].toInt()};
-    };
-    for (const QString& day :
-         each(QStringLiteral("SELECT local_day, saved, lost FROM day_tallies"))) {
-        const QStringList c = day.split(u'|');
-        book.addDay(c[0].toLongLong(), c[1].toLongLong(), c[2].toLongLong());
-    }
-    for (const QString& sum :
-         each(QString::fromUtf8(
-                  "SELECT mode, number, operand, answer, SUM(played), SUM(missed) FROM sum_tallies "
-                  "WHERE local_day <= ") +
-              QString::number(today) + " GROUP BY 1, 2, 3, 4")) {
-        const QStringList c = sum.split(u'|');
-        book.addSum(sumOf(c), c[4].toLongLong(), c[5].toLongLong());
-    }
-    for (const QString& answer :
-         each(QString::fromUtf8("SELECT mode, number, operand, answer, ghost, SUM(times) FROM "
-                                "answer_tallies WHERE "
-                                "local_day <= ") +
-              QString::number(today) + " GROUP BY 1, 2, 3, 4, 5")) {
-        const QStringList c = answer.split(u'|');
-        book.addAnswer(sumOf(c), c[4].toInt(), c[5].toLongLong());
-    }
-    return book.tallies();
-}
-
 void expectSameTallies(const ProgressTallies& found, const ProgressTallies& expected) {
     EXPECT_EQ(found.days, expected.days);
     EXPECT_EQ(found.mostMissed, expected.mostMissed);
@@ -181,36 +126,99 @@ void expectSameTallies(const ProgressTallies& found, const ProgressTallies& expe
     EXPECT_EQ(found.operands, expected.operands);
 }
 
-TEST(RecordStore, aLayoutTwoFileKeepsEveryRowAndTallyUnderTheFirstProfile) {
+// An older file, as the game kept it: made by the program's own layout files, its rows put in
+// through that layout's triggers; from layout 3 on, every other row is the second child's.
+struct OlderRow {
+    int mode, operand, number, answer, outcome;
+    std::optional<int> ghost;
+    int seen;
+    int daysAgo;
+};
+constexpr OlderRow kOlderRows[] = {
+    {0, 6, 7, 13, 0, std::nullopt, 1, 0},
+    {0, 6, 7, 13, 1, 12, 1, 0},
+    {0, 6, 7, 13, 1, 12, 1, 1},
+    {0, 6, 7, 13, 1, 14, 1, 2},
+    {1, 3, 9, 6, 2, 4, 1, 0},  // never steered: the only subtraction kept on its sum
+    {1, 3, 9, 6, 0, std::nullopt, 0, 1},
+    {1, 3, 9, 6, 3, std::nullopt, 1, 1},
+    {0, 2, 5, 7, 0, std::nullopt, 1, 400},
+    {1, 9, 4, 0, 1, 0, 1, 0},
+    {0, 1, 1, 2, 0, std::nullopt, 1, -3},
+    {0, 6, 7, 13, 2, 9, 1, 0},
+};
+
+std::int64_t profileOf(std::size_t index, int layout) {
+    return layout >= 3 ? 1 + static_cast<std::int64_t>(index % 2) : kFirstProfile;
+}
+
+CharacterRow characterOf(const OlderRow& r) {
+    CharacterRow row;
+    row.mode = static_cast<PlayMode>(r.mode);
+    row.operand = r.operand;
+    row.number = r.number;
+    row.answer = r.answer;
+    row.outcome = static_cast<Outcome>(r.outcome);
+    row.ghostPassed = r.ghost;
+    row.steered = true;
+    row.seen = r.seen == 1;
+    row.flightMs = 9000;
+    return row;
+}
+
+// Every tally of every child, as the report reads them.
+QString talliesOf(const QString& path) {
+    Peek peek(path);
+    return peek.rows(QStringLiteral("SELECT * FROM day_tallies ORDER BY 1, 2")) + "\n#\n" +
+           peek.rows(QStringLiteral("SELECT * FROM sum_tallies ORDER BY 1, 2, 3, 4, 5, 6")) +
+           "\n#\n" +
+           peek.rows(QStringLiteral("SELECT * FROM answer_tallies ORDER BY 1, 2, 3, 4, 5, 6, 7"));
+}
+
+class OlderRecord : public ::testing::TestWithParam<int> {};
+
+// Layout 2 puts every row under the first profile, layout 4 counts the sums again without the
+// characters never steered; neither changes a row or the days' and answers' tallies. Guards
+// against a migration that loses or moves rows, keeps a never-steered character as a wrong
+// answer, or leaves its triggers counting the old way: the migrated file's tallies must be those
+// of a fresh file that took the same rows.
+TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTheSumsCountedAgain) {
+    const int layout = GetParam();
     TempFolder folder;
     const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    const QString freshPath = qPath(folder.path() / "fresh.sqlite");
     const std::int64_t today = localDayOf(kNoon);
     const QString rowsSql = QStringLiteral(
         "SELECT id, ended_at, mode, operand, number, answer, outcome, ghost_passed, steered, seen, "
         "flight_ms, local_day FROM characters ORDER BY id");
-    const QString talliesSql[] = {
+    const QString keptSql[] = {
         QStringLiteral("SELECT local_day, saved, lost FROM day_tallies %1 ORDER BY local_day"),
-        QStringLiteral("SELECT mode, number, operand, answer, local_day, played, missed FROM "
-                       "sum_tallies %1 ORDER BY 1, 2, 3, 4, 5"),
         QStringLiteral("SELECT mode, number, operand, answer, ghost, local_day, times FROM "
                        "answer_tallies %1 ORDER BY 1, 2, 3, 4, 5, 6")};
+    const QString profileWhere = QStringLiteral("WHERE profile = %1");
+    const QString subtractionSums =
+        QStringLiteral("SELECT COUNT(*) FROM sum_tallies WHERE mode = 1");
     QString rowsBefore;
-    QStringList talliesBefore;
-    ProgressTallies reportBefore;
+    QStringList keptBefore;
     {
+        RecordStore fresh(freshPath);
+        ASSERT_FALSE(fresh.open(RecordStore::Access::ReadWrite));
         Peek peek(path);
-        for (const int layout : {1, 2}) {
-            for (const QString& statement : layoutStatements(layout)) {
+        for (int n = 1; n <= layout; ++n) {
+            for (const QString& statement : layoutStatements(n)) {
                 ASSERT_TRUE(peek.exec(statement)) << statement.toStdString();
             }
         }
-        ASSERT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
-        for (const LayoutTwoRow& r : kLayoutTwoRows) {
+        ASSERT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), layout);
+        for (std::size_t i = 0; i < std::size(kOlderRows); ++i) {
+            const OlderRow& r = kOlderRows[i];
             const std::int64_t endedAt = kNoon - r.daysAgo * std::int64_t{86'400'000};
+            const std::int64_t profile = profileOf(i, layout);
             ASSERT_TRUE(peek.exec(
                 QStringLiteral("INSERT INTO characters (ended_at, mode, operand, number, answer, "
-                               "outcome, ghost_passed, steered, seen, flight_ms, local_day) "
-                               "VALUES (%1, %2, %3, %4, %5, %6, %7, 1, %8, 9000, %9)")
+                               "outcome, ghost_passed, steered, seen, flight_ms, local_day%1) "
+                               "VALUES (%2, %3, %4, %5, %6, %7, %8, 1, %9, 9000, %10%11)")
+                    .arg(layout >= 3 ? QStringLiteral(", profile") : QString())
                     .arg(endedAt)
                     .arg(r.mode)
                     .arg(r.operand)
@@ -219,17 +227,20 @@ TEST(RecordStore, aLayoutTwoFileKeepsEveryRowAndTallyUnderTheFirstProfile) {
                     .arg(r.outcome)
                     .arg(r.ghost ? QString::number(*r.ghost) : QStringLiteral("NULL"))
                     .arg(r.seen)
-                    .arg(localDayOf(endedAt))));
+                    .arg(localDayOf(endedAt))
+                    .arg(layout >= 3 ? QStringLiteral(", %1").arg(profile) : QString())));
+            ASSERT_FALSE(fresh.add(characterOf(r), endedAt, profile));
         }
         rowsBefore = peek.rows(rowsSql);
-        for (const QString& sql : talliesSql) {
-            talliesBefore << peek.rows(sql.arg(QString()));
+        for (const QString& sql : keptSql) {
+            for (const std::int64_t profile : {1, 2}) {
+                keptBefore << (layout >= 3    ? peek.rows(sql.arg(profileWhere.arg(profile)))
+                               : profile == 1 ? peek.rows(sql.arg(QString()))
+                                              : QString());
+            }
         }
-        reportBefore = layoutTwoReport(peek, today);
+        ASSERT_EQ(peek.value(subtractionSums).toInt(), 1) << "no never-steered sum to correct";
     }
-    ASSERT_FALSE(reportBefore.days.empty());
-    ASSERT_FALSE(reportBefore.mostMissed.empty());
-    ASSERT_FALSE(reportBefore.neverMissed.empty());
     {
         RecordStore store(path);
         const auto problem = store.open(RecordStore::Access::ReadWrite);
@@ -237,39 +248,51 @@ TEST(RecordStore, aLayoutTwoFileKeepsEveryRowAndTallyUnderTheFirstProfile) {
     }
     {
         Peek peek(path);
-        EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+        EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
         EXPECT_EQ(peek.rows(rowsSql), rowsBefore);
-        EXPECT_EQ(peek.rows(QStringLiteral("SELECT DISTINCT profile FROM characters")), "1");
-        for (int n = 0; n < 3; ++n) {
-            EXPECT_EQ(peek.rows(talliesSql[n].arg(QStringLiteral("WHERE profile = 1"))),
-                      talliesBefore[n]);
-            EXPECT_EQ(peek.rows(talliesSql[n].arg(QStringLiteral("WHERE profile <> 1"))), "");
+        QStringList profiles;
+        for (std::size_t i = 0; i < std::size(kOlderRows); ++i) {
+            profiles << QString::number(profileOf(i, layout));
         }
-        EXPECT_EQ(peek.rows(QStringLiteral("SELECT * FROM profiles")), "1||0");
+        EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile FROM characters ORDER BY id")),
+                  profiles.join(u'\n'));
+        QStringList keptAfter;
+        for (const QString& sql : keptSql) {
+            for (const std::int64_t profile : {1, 2}) {
+                keptAfter << peek.rows(sql.arg(profileWhere.arg(profile)));
+            }
+        }
+        EXPECT_EQ(keptAfter, keptBefore);
+        EXPECT_EQ(peek.value(subtractionSums).toInt(), 0);
     }
+    EXPECT_EQ(talliesOf(path), talliesOf(freshPath));
     for (const std::int64_t profile : {kFirstProfile, kEveryProfile}) {
         const ProgressReport report =
             readProgressReport(path, ReportSpan::Everything, today, profile);
+        const ProgressReport expected =
+            readProgressReport(freshPath, ReportSpan::Everything, today, profile);
         EXPECT_TRUE(report.problem.isEmpty()) << report.problem.toStdString();
-        expectSameTallies(report, reportBefore);
-        EXPECT_EQ(report.daysAfterToday, 1);
+        ASSERT_FALSE(expected.mostMissed.empty());
+        expectSameTallies(report, expected);
+        EXPECT_EQ(report.daysAfterToday, expected.daysAfterToday);
     }
-    // The triggers tally the rows that come after by their own profile.
-    {
-        RecordStore store(path);
+    // The triggers tally the rows that come after by their own profile, and the new way.
+    for (const QString& file : {path, freshPath}) {
+        RecordStore store(file);
         ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        CharacterRow neverSteered = sampleRow();
+        neverSteered.outcome = Outcome::NeverSteered;
+        neverSteered.steered = false;
         ASSERT_FALSE(store.add(sampleRow(), kNoon, 1));
         ASSERT_FALSE(store.add(sampleRow(), kNoon, 2));
+        ASSERT_FALSE(store.add(neverSteered, kNoon, 2));
     }
-    Peek peek(path);
-    EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, saved, lost FROM day_tallies WHERE "
-                                       "local_day = %1 ORDER BY profile")
-                            .arg(today)),
-              "1|1|4\n2|0|1");
-    EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, ghost, times FROM answer_tallies WHERE "
-                                       "number = 13 AND operand = 6 ORDER BY profile")),
-              "1|8|1\n2|8|1");
+    EXPECT_EQ(talliesOf(path), talliesOf(freshPath));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OlderRecord, ::testing::Values(2, 3), [](const auto& layout) {
+    return "layout" + std::to_string(layout.param);
+});
 
 // Files the store must not write into: each is refused as it is, and left as it was.
 struct RefusedFile {
@@ -308,31 +331,30 @@ TEST_P(RecordStoreRefuses, aFileThatIsNoRecordOfOurs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecordStoreRefuses,
-    ::testing::Values(RefusedFile{"garbage",
-                                  [](const std::filesystem::path& file) {
-                                      std::ofstream(file) << std::string(8192, 'x');
-                                  },
-                                  "not a database"},
-                      RefusedFile{"newer",
-                                  [](const std::filesystem::path& file) {
-                                      Peek peek(qPath(file));
-                                      peek.exec(
-                                          QStringLiteral("CREATE TABLE characters (id INTEGER)"));
-                                      peek.exec(QStringLiteral("PRAGMA user_version = 4"));
-                                  },
-                                  "newer version"},
-                      RefusedFile{"folder",
-                                  [](const std::filesystem::path& file) {
-                                      std::filesystem::create_directory(file);
-                                  },
-                                  "not a plain file"},
-                      RefusedFile{"link",
-                                  [](const std::filesystem::path& file) {
-                                      std::ofstream(file.parent_path() / "elsewhere") << "";
-                                      std::filesystem::create_symlink(
-                                          file.parent_path() / "elsewhere", file);
-                                  },
-                                  "not a plain file"}),
+    ::testing::Values(
+        RefusedFile{"garbage",
+                    [](const std::filesystem::path& file) {
+                        std::ofstream(file) << std::string(8192, 'x');
+                    },
+                    "not a database"},
+        RefusedFile{
+            "newer",
+            [](const std::filesystem::path& file) {
+                Peek peek(qPath(file));
+                peek.exec(QStringLiteral("CREATE TABLE characters (id INTEGER)"));
+                peek.exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::kLayout + 1));
+            },
+            "newer version"},
+        RefusedFile{
+            "folder",
+            [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+            "not a plain file"},
+        RefusedFile{"link",
+                    [](const std::filesystem::path& file) {
+                        std::ofstream(file.parent_path() / "elsewhere") << "";
+                        std::filesystem::create_symlink(file.parent_path() / "elsewhere", file);
+                    },
+                    "not a plain file"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Rows handed to the writer reach the file, committed, in order; the game's side never waits.

@@ -56,7 +56,7 @@ inline SumTally sum(PlayMode mode, int number, int operand, int answer, std::int
 inline const std::vector<Played> kSmallRecord = {
     {kAdd, 7, 6, 13, Outcome::Missed, 12, 2},
     {kAdd, 7, 6, 13, Outcome::Missed, 11},
-    {kAdd, 7, 6, 13, Outcome::NeverSteered, 0},  // where it was dropped: not the child's answer
+    {kAdd, 7, 6, 13, Outcome::NeverSteered, 0},  // lost, but no answer: not in its sum
     {kAdd, 7, 6, 13, Outcome::Saved},
     {kAdd, 2, 1, 3, Outcome::Saved, std::nullopt, 2},
     {kSub, 13, 6, 7, Outcome::Missed, 8},
@@ -84,10 +84,28 @@ TYPED_TEST_P(ReportTallyContract, todayCountsEverySaveAndLossAndTheSumsTheChildS
     EXPECT_EQ(report.days[0].saved, 4);
     EXPECT_EQ(report.days[0].lost, 7);
     EXPECT_EQ(report.mostMissed,
-              (std::vector{sum(kAdd, 7, 6, 13, 5, 4, 12), sum(kSub, 13, 6, 7, 2, 1, 8)}));
+              (std::vector{sum(kAdd, 7, 6, 13, 4, 3, 12), sum(kSub, 13, 6, 7, 2, 1, 8)}));
     EXPECT_EQ(report.neverMissed, (std::vector{sum(kAdd, 2, 1, 3, 2, 0)}));
     EXPECT_EQ(report.operands,
-              (std::vector<OperandTally>{{kAdd, 1, 2, 2}, {kAdd, 6, 5, 1}, {kSub, 6, 2, 1}}));
+              (std::vector<OperandTally>{{kAdd, 1, 2, 2}, {kAdd, 6, 4, 1}, {kSub, 6, 2, 1}}));
+}
+
+// A character let fall while the child was away from the keys is lost on its day but is no
+// answer to its sum: guards against "6 + 1 = 7, missed 2 of 2" for a sum the child never
+// answered, and against such characters thinning the share of a sum the child did answer.
+TYPED_TEST_P(ReportTallyContract, aCharacterNeverSteeredIsLostOnItsDayButNoAnswerToItsSum) {
+    this->keeper_.keep({
+        {kAdd, 6, 1, 7, Outcome::NeverSteered, 3, 2},
+        {kAdd, 5, 2, 7, Outcome::Saved},
+        {kAdd, 5, 2, 7, Outcome::NeverSteered, 0, 3},
+        {kSub, 9, 4, 5, Outcome::Missed, 6},
+        {kSub, 9, 4, 5, Outcome::NeverSteered, 4, 2},
+    });
+    const ProgressTallies report = this->keeper_.read(ReportSpan::Today);
+    EXPECT_EQ(report.days, (std::vector<DayTally>{{this->keeper_.today(), 1, 8}}));
+    EXPECT_EQ(report.mostMissed, (std::vector{sum(kSub, 9, 4, 5, 1, 1, 6)}));
+    EXPECT_EQ(report.neverMissed, (std::vector{sum(kAdd, 5, 2, 7, 1, 0)}));
+    EXPECT_EQ(report.operands, (std::vector<OperandTally>{{kAdd, 2, 1, 1}, {kSub, 4, 1, 0}}));
 }
 
 // Of sums missed equally often, the one missed the larger share of times comes first.
@@ -98,7 +116,7 @@ TYPED_TEST_P(ReportTallyContract, sevenDaysTakeInTheDaysBeforeAndOrderEqualMisse
     EXPECT_EQ(report.days[0].day, this->keeper_.today() - 3);
     EXPECT_EQ(report.days[0].lost, 1);
     EXPECT_EQ(report.mostMissed,
-              (std::vector{sum(kAdd, 7, 6, 13, 5, 4, 12), sum(kAdd, 9, 9, 18, 1, 1, 17),
+              (std::vector{sum(kAdd, 7, 6, 13, 4, 3, 12), sum(kAdd, 9, 9, 18, 1, 1, 17),
                            sum(kSub, 13, 6, 7, 2, 1, 8)}));
 }
 
@@ -141,6 +159,7 @@ TYPED_TEST_P(ReportTallyContract, theMostFrequentAnswerIsTheLowestOfEqualsAndKee
 }
 
 REGISTER_TYPED_TEST_SUITE_P(ReportTallyContract, todayCountsEverySaveAndLossAndTheSumsTheChildSaw,
+                            aCharacterNeverSteeredIsLostOnItsDayButNoAnswerToItsSum,
                             sevenDaysTakeInTheDaysBeforeAndOrderEqualMissesByShare,
                             everythingGoesBackToTheFirstDay, onlyTheTenWorstSumsAreShown,
                             theMostFrequentAnswerIsTheLowestOfEqualsAndKeepsToTheSpan);

@@ -42,7 +42,8 @@ for option in "" "--no-record"; do
     start_addition "$id" "record${option:+-off}"
     if [[ -z $option ]]; then
         wait_until 10 test -s "$(record_of "$folder")" || fail "no record file was made"
-        [[ $(sqlite3 "$(record_of "$folder")" 'PRAGMA user_version') == 3 ]] ||
+        layouts=("$repo"/src/record/sql/layout-*.sql)
+        [[ $(sqlite3 "$(record_of "$folder")" 'PRAGMA user_version') == "${#layouts[@]}" ]] ||
             fail "the record is not in the program's layout"
     else
         sleep 2
