@@ -28,10 +28,10 @@ void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
         progress.dueDay = family.lastDay + kReviewAfterDays[kFamilyLevel];
     }
 
+    family.lastDay = family.answers == 0 ? day : std::max(family.lastDay, day);
     ++family.answers;
     family.right += right ? 1 : 0;
     family.factsAnswered += progress.answered ? 0 : 1;
-    family.lastDay = std::max(family.lastDay, day);
     progress.answered = true;
 
     if (!right) {
