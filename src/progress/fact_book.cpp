@@ -17,7 +17,7 @@ std::size_t familyIndex(const Fact& fact) {
 
 void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
     const auto index = indexOf(fact);
-    if (!index) {
+    if (!index || day > kFarthestDay || day < -kFarthestDay) {
         return;
     }
     Progress& progress = facts_[*index];

@@ -15,6 +15,9 @@
 // A fact never answered whose family the child has shown command of (at least two facts of it
 // answered, and at least three of every four answers right) counts as known from the day of the
 // family's latest answer, on level 2: the placement sets the starting states this way.
+//
+// An answer dated on a day no calendar of play reaches (a record anyone could have written) is
+// passed over, so that no review day overflows.
 
 #include <array>
 #include <cstdint>
@@ -33,6 +36,8 @@ enum class FactState : std::uint8_t { New, Learning, Due, Known };
 inline constexpr int kHighestLevel = 5;
 // Days from a right answer to the review, by level (index 0 unused).
 inline constexpr std::array<int, kHighestLevel + 1> kReviewAfterDays = {0, 1, 3, 7, 14, 28};
+// Days since 1970 an answer may be dated, either way: some 27,000 years.
+inline constexpr std::int64_t kFarthestDay = 10'000'000;
 
 class FactBook {
 public:

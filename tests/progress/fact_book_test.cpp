@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "fact_book.h"
@@ -149,7 +150,8 @@ CharacterRow rowOf(const Fact& fact, Outcome outcome) {
 }
 
 // Guards against a book built apart from its answers (the snapshot's and factBookOf's drifting),
-// against a character never steered or a sum no mode poses changing a state, and against two
+// against a character never steered, a sum no mode poses or a day out of reach changing a state
+// (or overflowing a review day), and against two
 // children's books sharing anything: one child's misses must leave the other's book as it was.
 TEST(FactBook, eachChildsBookComesFromThatChildsAnswersAlone) {
     const std::vector<std::pair<Fact, Outcome>> plays = {
@@ -174,6 +176,8 @@ TEST(FactBook, eachChildsBookComesFromThatChildsAnswersAlone) {
     notPosed.number = 15;
     notPosed.answer = 16;
     first.add(notPosed, kToday + 2, 0);
+    // A day no calendar reaches, where a review day would overflow.
+    first.add(rowOf(add(1, 1), Outcome::Saved), std::numeric_limits<std::int64_t>::max(), 0);
 
     const HistorySnapshot mine = first.finish();
     const HistorySnapshot theirs = second.finish();
