@@ -20,6 +20,7 @@
 // passed over, so that no review day overflows.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,6 +54,11 @@ public:
     bool answered(const Fact& fact) const;
     // How many answers the child gave to facts of `family`.
     int answersIn(FactFamily family) const;
+
+    // The same of everyFact()[index] (index below kFactCount), for a pass over every fact.
+    FactState stateAt(std::size_t index, std::int64_t today) const;
+    std::optional<std::int64_t> dueDayAt(std::size_t index) const;
+    bool answeredAt(std::size_t index) const { return facts_[index].answered; }
 
     friend bool operator==(const FactBook&, const FactBook&) = default;
 

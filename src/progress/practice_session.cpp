@@ -199,14 +199,12 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
     for (const Return& pending : returns_) {
         returning[pending.fact] = true;
     }
-    const auto facts = everyFact();
     Best learning;
     Best known;
     Best fresh;
     bool learningInBook = false;
     for (std::size_t index = 0; index < kFactCount; ++index) {
-        const Fact& fact = facts[index];
-        const FactState state = book_.stateOf(fact, today_);
+        const FactState state = book_.stateAt(index, today_);
         learningInBook = learningInBook || state == FactState::Learning;
         if (returning[index] || justDropped(index)) {
             continue;
@@ -222,12 +220,12 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
                 // A fact answered this session waits behind those not asked yet: it was just
                 // seen, whatever day it is due.
                 known.offer(index,
-                            {last >= 0 ? 1 : 0, book_.dueDayOf(fact).value_or(kNoDay), last, tie});
+                            {last >= 0 ? 1 : 0, book_.dueDayAt(index).value_or(kNoDay), last, tie});
                 break;
             case FactState::New:
                 // One given as new and never steered is the one introduced again.
                 fresh.offer(index, {givenAsNew_[index] ? 0 : 1,
-                                    static_cast<std::int64_t>(familyOf(fact)), tie, 0});
+                                    static_cast<std::int64_t>(familyOfIndex(index)), tie, 0});
                 break;
         }
     }
@@ -260,15 +258,15 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
             continue;
         }
         const bool introducible = newGiven_ < limits_.newFacts || givenAsNew_[index];
-        const int rank = justDropped(index)             ? 4
-                         : returning[index]             ? 1
-                         : book_.answered(facts[index]) ? 2
-                         : introducible                 ? 3
-                                                        : 5;
+        const int rank = justDropped(index)        ? 4
+                         : returning[index]        ? 1
+                         : book_.answeredAt(index) ? 2
+                         : introducible            ? 3
+                                                   : 5;
         fallback.offer(index, {rank, lastAnswered_[index], tieOrder_[index], 0});
     }
     const std::size_t fact = fallback.fact.value_or(0);
-    switch (book_.stateOf(facts[fact], today_)) {
+    switch (book_.stateAt(fact, today_)) {
         case FactState::New:
             return {fact, Source::New};
         case FactState::Learning:
