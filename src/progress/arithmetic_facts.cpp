@@ -27,6 +27,42 @@ constexpr std::array<Fact, kFactCount> makeEveryFact() {
 
 constexpr std::array<Fact, kFactCount> kEveryFact = makeEveryFact();
 
+constexpr FactFamily familyRule(const Fact& fact) {
+    const int answer = fact.answer();
+    if (fact.mode == PlayMode::Addition) {
+        if (fact.number <= 1 || fact.operand <= 1) {
+            return FactFamily::AddSmall;
+        }
+        if (fact.number == fact.operand) {
+            return FactFamily::AddDoubles;
+        }
+        if (answer == 10) {
+            return FactFamily::AddMakesTen;
+        }
+        return answer < 10 ? FactFamily::AddWithinTen : FactFamily::AddCrossesTen;
+    }
+    if (fact.operand <= 1 || answer <= 1) {
+        return FactFamily::SubSmall;
+    }
+    if (fact.number <= 10) {
+        return FactFamily::SubWithinTen;
+    }
+    if (fact.operand < 10) {
+        return answer >= 10 ? FactFamily::SubTeens : FactFamily::SubCrossesTen;
+    }
+    return FactFamily::SubTens;
+}
+
+constexpr std::array<FactFamily, kFactCount> makeFamilies() {
+    std::array<FactFamily, kFactCount> families{};
+    for (std::size_t index = 0; index < kFactCount; ++index) {
+        families[index] = familyRule(kEveryFact[index]);
+    }
+    return families;
+}
+
+constexpr std::array<FactFamily, kFactCount> kFamilies = makeFamilies();
+
 // Where the subtractions of `subtrahend` begin among the subtractions: each smaller subtrahend s
 // has 21 - s of them.
 constexpr std::size_t subtractionsBefore(int subtrahend) {
@@ -75,29 +111,11 @@ std::optional<std::size_t> indexOf(const Fact& fact) {
 }
 
 FactFamily familyOf(const Fact& fact) {
-    const int answer = fact.answer();
-    if (fact.mode == PlayMode::Addition) {
-        if (fact.number <= 1 || fact.operand <= 1) {
-            return FactFamily::AddSmall;
-        }
-        if (fact.number == fact.operand) {
-            return FactFamily::AddDoubles;
-        }
-        if (answer == 10) {
-            return FactFamily::AddMakesTen;
-        }
-        return answer < 10 ? FactFamily::AddWithinTen : FactFamily::AddCrossesTen;
-    }
-    if (fact.operand <= 1 || answer <= 1) {
-        return FactFamily::SubSmall;
-    }
-    if (fact.number <= 10) {
-        return FactFamily::SubWithinTen;
-    }
-    if (fact.operand < 10) {
-        return answer >= 10 ? FactFamily::SubTeens : FactFamily::SubCrossesTen;
-    }
-    return FactFamily::SubTens;
+    return familyRule(fact);
+}
+
+FactFamily familyOfIndex(std::size_t index) {
+    return kFamilies[index];
 }
 
 std::span<const Fact, 2> typicalFactsOf(FactFamily family) {

@@ -19,7 +19,9 @@ struct Fact {
     int number = 0;   // the character's number
     int operand = 0;  // the addend or subtrahend
 
-    int answer() const { return mode == PlayMode::Addition ? number + operand : number - operand; }
+    constexpr int answer() const {
+        return mode == PlayMode::Addition ? number + operand : number - operand;
+    }
     friend auto operator<=>(const Fact&, const Fact&) = default;
 };
 
@@ -47,6 +49,8 @@ inline constexpr std::size_t kFamilyCount = 10;
 
 // Families are tried in the order above: 1 + 1 is small, not a double.
 FactFamily familyOf(const Fact& fact);
+// The family of everyFact()[index], looked up: for a pass over every fact.
+FactFamily familyOfIndex(std::size_t index);
 
 // Two facts typical of `family`, the ones a placement asks first.
 std::span<const Fact, 2> typicalFactsOf(FactFamily family);

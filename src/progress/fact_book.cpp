@@ -9,29 +9,26 @@ namespace {
 
 constexpr int kFamilyLevel = 2;
 
-std::size_t familyIndex(const Fact& fact) {
-    return static_cast<std::size_t>(familyOf(fact));
-}
-
 }  // namespace
 
 void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
     const auto index = indexOf(fact);
-    if (!index) {
+    if (!index || day > kFarthestDay || day < -kFarthestDay) {
         return;
     }
     Progress& progress = facts_[*index];
-    FamilyProgress& family = families_[familyIndex(fact)];
+    const FactFamily familyName = familyOfIndex(*index);
+    FamilyProgress& family = families_[static_cast<std::size_t>(familyName)];
     // A fact the family vouched for starts from where the family put it.
-    if (!progress.answered && familyKnown(familyOf(fact))) {
+    if (!progress.answered && familyKnown(familyName)) {
         progress.level = kFamilyLevel;
         progress.dueDay = family.lastDay + kReviewAfterDays[kFamilyLevel];
     }
 
+    family.lastDay = family.answers == 0 ? day : std::max(family.lastDay, day);
     ++family.answers;
     family.right += right ? 1 : 0;
     family.factsAnswered += progress.answered ? 0 : 1;
-    family.lastDay = std::max(family.lastDay, day);
     progress.answered = true;
 
     if (!right) {
@@ -53,14 +50,15 @@ void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
 
 FactState FactBook::stateOf(const Fact& fact, std::int64_t today) const {
     const auto index = indexOf(fact);
-    if (!index) {
-        return FactState::New;
-    }
-    const Progress& progress = facts_[*index];
+    return index ? stateAt(*index, today) : FactState::New;
+}
+
+FactState FactBook::stateAt(std::size_t index, std::int64_t today) const {
+    const Progress& progress = facts_[index];
     if (progress.answered && progress.level == 0) {
         return FactState::Learning;
     }
-    const auto due = dueDayOf(fact);
+    const auto due = dueDayAt(index);
     if (!due) {
         return FactState::New;
     }
@@ -81,22 +79,24 @@ int FactBook::levelOf(const Fact& fact) const {
 
 std::optional<std::int64_t> FactBook::dueDayOf(const Fact& fact) const {
     const auto index = indexOf(fact);
-    if (!index) {
-        return std::nullopt;
-    }
-    const Progress& progress = facts_[*index];
+    return index ? dueDayAt(*index) : std::nullopt;
+}
+
+std::optional<std::int64_t> FactBook::dueDayAt(std::size_t index) const {
+    const Progress& progress = facts_[index];
     if (progress.answered) {
         return progress.level > 0 ? std::optional(progress.dueDay) : std::nullopt;
     }
-    if (familyKnown(familyOf(fact))) {
-        return families_[familyIndex(fact)].lastDay + kReviewAfterDays[kFamilyLevel];
+    const FactFamily family = familyOfIndex(index);
+    if (familyKnown(family)) {
+        return families_[static_cast<std::size_t>(family)].lastDay + kReviewAfterDays[kFamilyLevel];
     }
     return std::nullopt;
 }
 
 bool FactBook::answered(const Fact& fact) const {
     const auto index = indexOf(fact);
-    return index && facts_[*index].answered;
+    return index && answeredAt(*index);
 }
 
 int FactBook::answersIn(FactFamily family) const {

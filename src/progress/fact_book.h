@@ -15,8 +15,12 @@
 // A fact never answered whose family the child has shown command of (at least two facts of it
 // answered, and at least three of every four answers right) counts as known from the day of the
 // family's latest answer, on level 2: the placement sets the starting states this way.
+//
+// An answer dated on a day no calendar of play reaches (a record anyone could have written) is
+// passed over, so that no review day overflows.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -33,6 +37,8 @@ enum class FactState : std::uint8_t { New, Learning, Due, Known };
 inline constexpr int kHighestLevel = 5;
 // Days from a right answer to the review, by level (index 0 unused).
 inline constexpr std::array<int, kHighestLevel + 1> kReviewAfterDays = {0, 1, 3, 7, 14, 28};
+// Days since 1970 an answer may be dated, either way: some 27,000 years.
+inline constexpr std::int64_t kFarthestDay = 10'000'000;
 
 class FactBook {
 public:
@@ -49,18 +55,27 @@ public:
     // How many answers the child gave to facts of `family`.
     int answersIn(FactFamily family) const;
 
+    // The same of everyFact()[index] (index below kFactCount), for a pass over every fact.
+    FactState stateAt(std::size_t index, std::int64_t today) const;
+    std::optional<std::int64_t> dueDayAt(std::size_t index) const;
+    bool answeredAt(std::size_t index) const { return facts_[index].answered; }
+
+    friend bool operator==(const FactBook&, const FactBook&) = default;
+
 private:
     struct Progress {
         int level = 0;
         bool answered = false;
         std::int64_t dueDay = 0;
         std::int64_t missedDay = -1;
+        friend bool operator==(const Progress&, const Progress&) = default;
     };
     struct FamilyProgress {
         int answers = 0;
         int right = 0;
         int factsAnswered = 0;
         std::int64_t lastDay = 0;
+        friend bool operator==(const FamilyProgress&, const FamilyProgress&) = default;
     };
     bool familyKnown(FactFamily family) const;
 

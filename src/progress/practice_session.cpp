@@ -20,7 +20,7 @@ constexpr int kPlacementPerFamily = 2;
 // The returns and placement a session keeps room for before it would grow them.
 constexpr std::size_t kReservedReturns = 64;
 
-using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+using Key = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
 constexpr std::int64_t kNoDay = std::numeric_limits<std::int64_t>::max();
 
 // The best fact of a kind seen in one pass over the facts: least key wins.
@@ -161,14 +161,21 @@ PracticeSession::Choice PracticeSession::choose() {
 }
 
 std::optional<PracticeSession::Choice> PracticeSession::chooseReturn() const {
-    // Soon returns first, the one due soonest first; then the later ones in the order they came.
+    // A soon return on its last drop first, then a later one on its last; then the soon ones,
+    // then the later ones, each the one due soonest first. A soon return waits for a later one
+    // at most until its own last drop, and only one soon return has each last drop (one miss a
+    // drop), so every soon one comes in time.
     const Return* best = nullptr;
+    const auto rank = [this](const Return& pending) {
+        const bool last = pending.deadline <= drops_;
+        return std::tuple(pending.soon ? (last ? 0 : 2) : (last ? 1 : 3), pending.deadline,
+                          pending.releaseDrop);
+    };
     for (const Return& pending : returns_) {
         if (pending.releaseDrop > drops_ || justDropped(pending.fact)) {
             continue;
         }
-        if (best == nullptr || std::tuple(!pending.soon, pending.deadline, pending.releaseDrop) <
-                                   std::tuple(!best->soon, best->deadline, best->releaseDrop)) {
+        if (best == nullptr || rank(pending) < rank(*best)) {
             best = &pending;
         }
     }
@@ -192,14 +199,12 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
     for (const Return& pending : returns_) {
         returning[pending.fact] = true;
     }
-    const auto facts = everyFact();
     Best learning;
     Best known;
     Best fresh;
     bool learningInBook = false;
     for (std::size_t index = 0; index < kFactCount; ++index) {
-        const Fact& fact = facts[index];
-        const FactState state = book_.stateOf(fact, today_);
+        const FactState state = book_.stateAt(index, today_);
         learningInBook = learningInBook || state == FactState::Learning;
         if (returning[index] || justDropped(index)) {
             continue;
@@ -208,16 +213,19 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
         const std::int64_t last = lastAnswered_[index];
         switch (state) {
             case FactState::Learning:
-                learning.offer(index, {last, tie, 0});
+                learning.offer(index, {last, tie, 0, 0});
                 break;
             case FactState::Due:
             case FactState::Known:
-                known.offer(index, {book_.dueDayOf(fact).value_or(kNoDay), last, tie});
+                // A fact answered this session waits behind those not asked yet: it was just
+                // seen, whatever day it is due.
+                known.offer(index,
+                            {last >= 0 ? 1 : 0, book_.dueDayAt(index).value_or(kNoDay), last, tie});
                 break;
             case FactState::New:
                 // One given as new and never steered is the one introduced again.
                 fresh.offer(index, {givenAsNew_[index] ? 0 : 1,
-                                    static_cast<std::int64_t>(familyOf(fact)), tie});
+                                    static_cast<std::int64_t>(familyOfIndex(index)), tie, 0});
                 break;
         }
     }
@@ -241,20 +249,31 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
         return {*fresh.fact, Source::New};
     }
 
-    // Little can be asked: a fact kept for a return, then the one just dropped (never a third
-    // time in a row), then a new fact past the session's few.
+    // Little can be asked: a fact kept for a return, one answered, a new one while the session
+    // may introduce one (though another is being learnt), the one just dropped (never a third
+    // time in a row), and last a new fact past the session's few.
     Best fallback;
     for (std::size_t index = 0; index < kFactCount; ++index) {
         if (thirdInARow(index)) {
             continue;
         }
-        const bool answeredBefore = book_.answered(facts[index]);
-        fallback.offer(index, {returning[index] ? 0 : (answeredBefore ? 1 : 2),
-                               justDropped(index) ? 1 : 0, tieOrder_[index]});
+        const bool introducible = newGiven_ < limits_.newFacts || givenAsNew_[index];
+        const int rank = justDropped(index)        ? 4
+                         : returning[index]        ? 1
+                         : book_.answeredAt(index) ? 2
+                         : introducible            ? 3
+                                                   : 5;
+        fallback.offer(index, {rank, lastAnswered_[index], tieOrder_[index], 0});
     }
     const std::size_t fact = fallback.fact.value_or(0);
-    const bool isNew = book_.stateOf(facts[fact], today_) == FactState::New;
-    return {fact, isNew ? Source::New : Source::Learning};
+    switch (book_.stateAt(fact, today_)) {
+        case FactState::New:
+            return {fact, Source::New};
+        case FactState::Learning:
+            return {fact, Source::Learning};
+        default:
+            return {fact, Source::Known};
+    }
 }
 
 bool PracticeSession::justDropped(std::size_t fact) const {
@@ -297,7 +316,7 @@ void PracticeSession::scheduleReturns(std::size_t fact, int missedDrop) {
     const int soon = missedDrop + kSoonAfter + static_cast<int>(random() % kSoonSpread);
     returns_.push_back(Return{fact, soon, missedDrop + kSoonAfter + kSoonSpread - 1, true});
     const int later = missedDrop + kLaterAfter + static_cast<int>(random() % kLaterSpread);
-    returns_.push_back(Return{fact, later, later, false});
+    returns_.push_back(Return{fact, later, missedDrop + kLaterAfter + kLaterSpread - 1, false});
 }
 
 std::uint64_t PracticeSession::random() {

@@ -2,12 +2,16 @@
 
 // One practice session of one child: the game asks which fact to drop next and says how each one
 // ended. The choice:
-// - A fact missed comes back after one or two other facts, and once more later in the session.
+// - A fact missed comes back after one or two other facts, and once more later in the session
+//   (4 to 7 others after the miss; another miss starts both afresh).
 // - A placement comes first for a child whose record says little: about 20 facts, two of every
 //   family not yet answered twice, so that the book (fact_book.h) knows where the child stands.
 // - Then facts due for review, most overdue first, mixed with the facts being learnt: about two
-//   known or due facts for each fact being learnt.
-// - At most three new facts a session, introduced when nothing is being learnt.
+//   known or due facts for each fact being learnt. Where nothing is due, the known facts not
+//   asked yet this session, those due soonest first.
+// - At most three new facts a session, introduced when nothing is being learnt; a new fact never
+//   steered is the one introduced again. More only where nothing else can be asked without a
+//   fact a third time in a row (a session given no placement and no new facts, say).
 // - Never the same fact three times in a row (twice only when nothing else can be asked).
 // The session ends after 30 facts answered or 10 minutes of play, whichever comes first.
 //
