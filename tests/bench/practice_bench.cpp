@@ -7,17 +7,22 @@
 //
 //     cmake --build build-bench --target kutyapik_practice_bench
 //     build-bench/tests/bench/kutyapik_practice_bench
+//
+// With KUTYAPIK_YEAR_RECORD=FILE it also times the history's read of that record on disk.
 
 #include <benchmark/benchmark.h>
 
+#include <QString>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "fact_book.h"
 #include "practice_history.h"
 #include "practice_session.h"
+#include "record_history.h"
 
 namespace kutyapik {
 namespace {
@@ -151,6 +156,29 @@ void snapshotOfLatestRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kHistoryRowsRead));
 }
 BENCHMARK(snapshotOfLatestRows)->Unit(benchmark::kMicrosecond);
+
+// The same read from a record on disk, as the history's thread does it when a session is asked
+// for: the file KUTYAPIK_YEAR_RECORD names (tools/make-record-fixture FILE makes a year of it).
+void historyReadFromTheRecord(benchmark::State& state) {
+    const char* file = std::getenv("KUTYAPIK_YEAR_RECORD");
+    if (file == nullptr) {
+        state.SkipWithError("KUTYAPIK_YEAR_RECORD names no record");
+        return;
+    }
+    const QString path = QString::fromLocal8Bit(file);
+    std::size_t answers = 0;
+    for (auto _ : state) {
+        const HistorySnapshot snapshot = readPracticeHistory(path, kHistoryRowsRead, 200, 1);
+        if (!snapshot.problem.empty()) {
+            state.SkipWithError(snapshot.problem.c_str());
+            return;
+        }
+        answers = snapshot.answers.size();
+        benchmark::DoNotOptimize(snapshot.facts.answersIn(FactFamily::AddSmall));
+    }
+    state.counters["answers"] = static_cast<double>(answers);
+}
+BENCHMARK(historyReadFromTheRecord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kutyapik
