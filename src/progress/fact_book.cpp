@@ -22,14 +22,20 @@ void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
     // A fact the family vouched for starts from where the family put it.
     if (!progress.answered && familyKnown(familyName)) {
         progress.level = kFamilyLevel;
-        progress.dueDay = family.lastDay + kReviewAfterDays[kFamilyLevel];
+        progress.dueDay = family.knownSinceDay + kReviewAfterDays[kFamilyLevel];
     }
 
+    const bool knownBefore = familyKnown(familyName);
     family.lastDay = family.answers == 0 ? day : std::max(family.lastDay, day);
     ++family.answers;
     family.right += right ? 1 : 0;
     family.factsAnswered += progress.answered ? 0 : 1;
     progress.answered = true;
+    // The facts it vouches for come up for review counted from the day it first did, not from
+    // its latest answer: a family answered every day would otherwise keep them from ever coming.
+    if (!knownBefore && familyKnown(familyName)) {
+        family.knownSinceDay = day;
+    }
 
     if (!right) {
         progress.level = 0;
@@ -89,7 +95,8 @@ std::optional<std::int64_t> FactBook::dueDayAt(std::size_t index) const {
     }
     const FactFamily family = familyOfIndex(index);
     if (familyKnown(family)) {
-        return families_[static_cast<std::size_t>(family)].lastDay + kReviewAfterDays[kFamilyLevel];
+        return families_[static_cast<std::size_t>(family)].knownSinceDay +
+               kReviewAfterDays[kFamilyLevel];
     }
     return std::nullopt;
 }

@@ -13,8 +13,9 @@
 // So a fact answered right today is never due tomorrow unless it was missed today.
 //
 // A fact never answered whose family the child has shown command of (at least two facts of it
-// answered, and at least three of every four answers right) counts as known from the day of the
-// family's latest answer, on level 2: the placement sets the starting states this way.
+// answered, and at least three of every four answers right) counts as known from the day the
+// family came to be shown so, on level 2: the placement sets the starting states this way, and
+// those facts come up for review three days after it.
 //
 // An answer dated on a day no calendar of play reaches (a record anyone could have written) is
 // passed over, so that no review day overflows.
@@ -75,6 +76,7 @@ private:
         int right = 0;
         int factsAnswered = 0;
         std::int64_t lastDay = 0;
+        std::int64_t knownSinceDay = 0;  // the day it last came to be shown known
         friend bool operator==(const FamilyProgress&, const FamilyProgress&) = default;
     };
     bool familyKnown(FactFamily family) const;

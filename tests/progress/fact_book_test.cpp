@@ -143,6 +143,17 @@ TEST(FactBook, familyAnsweredRightMakesItsUnansweredFactsKnown) {
     EXPECT_EQ(book.stateOf(unanswered, kToday), FactState::Due);
     book.answer(unanswered, true, kToday);
     EXPECT_EQ(book.levelOf(unanswered), 3);
+
+    // Guards against the vouched facts' review counted from the family's latest answer: a family
+    // answered every day would keep them from ever coming up.
+    FactBook daily;
+    daily.answer(add(8, 5), true, kToday - 6);
+    daily.answer(add(7, 6), true, kToday - 6);
+    for (std::int64_t day = kToday - 5; day <= kToday; ++day) {
+        daily.answer(add(8, 5), true, day);
+    }
+    EXPECT_EQ(daily.dueDayOf(unanswered), std::optional(kToday - 3));
+    EXPECT_EQ(daily.stateOf(unanswered, kToday), FactState::Due);
 }
 
 CharacterRow rowOf(const Fact& fact, Outcome outcome) {

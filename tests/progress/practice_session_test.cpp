@@ -70,7 +70,9 @@ FactBook answeredBook(int due, int learning) {
     for (std::size_t index = 0; index < facts.size(); ++index) {
         const auto order = static_cast<int>(index);
         if (order < due) {
-            // Right on level 2, due 3 days later: overdue by due - order days.
+            // Right on level 2 (missed the day before, so whatever its family shows), due 3 days
+            // later: overdue by due - order days.
+            book.answer(facts[index], false, kToday - 4 - (due - order));
             book.answer(facts[index], true, kToday - 3 - (due - order));
         } else if (order < due + learning) {
             book.answer(facts[index], false, kToday - 2);
