@@ -45,7 +45,7 @@ void GameWindow::Timer8_Timer() {
 // Every statement of a fall tick is skipped when it fails: an Integer sum that would overflow is
 // left undone and the tick goes on.
 void GameWindow::fallAndCatch(const GameMode& mode) {
-    tryAdd(pieceTop, fallStep);
+    tryAdd(pieceTop, fallThisTick());
     currentCharacter().top = pieceTop;
     // The same line as the steering guard's: below it the character is out of the child's hands.
     const Sprite& ghost0 = Image4(0);
@@ -53,7 +53,7 @@ void GameWindow::fallAndCatch(const GameMode& mode) {
         tryAdd(pieceTop, fallStep + kFasterFall);
     }
     const float fieldRightEdge = Picture1.left + Picture1.width;  // window twips
-    if (fieldRightEdge <= Image2.left) {
+    if (fieldRightEdge <= Image2.left && !practising()) {
         tryAdd(pieceTop, fallStep + kPlaneGoneFall);
     }
 
@@ -144,6 +144,7 @@ void GameWindow::saveCharacter(const GameMode& mode, Sprite& character) {
     character.left = Image6.left + kSeatRight;
     mode.boatTimer.setEnabled(true);
     flights_.saved(factsOf(mode), clock_.now());
+    practiceFactEnded(Outcome::Saved);
     tryAdd(savedCount, 1);  // at 32767 the count stays there and the label shows it again
     Label7.caption = decimalText(savedCount);
 }

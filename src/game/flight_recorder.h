@@ -33,6 +33,8 @@ public:
     // The followed character has reached the sea and waits for the loss to be counted.
     bool sinking() const { return flight_ && flight_->sinking; }
     std::optional<PlayMode> followedMode() const;
+    // The followed character was moved by an arrow key.
+    bool steeredYet() const { return flight_ && flight_->row.steered; }
 
     // A fall begins at `nowMs`. `seen` is false for a character that falls hidden. A fall that
     // is still followed is ended as replaced first.

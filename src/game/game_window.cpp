@@ -168,6 +168,7 @@ void GameWindow::Form_Load() {
 }
 
 void GameWindow::Command1_Click() {
+    leavePractice();
     Timer1.setEnabled(true);
     Image2.visible = true;
     services_.random.seedFromClock();
@@ -188,6 +189,7 @@ void GameWindow::Command1_Click() {
 }
 
 void GameWindow::Command2_Click() {
+    leavePractice();
     Timer7.setEnabled(true);
     Image2.visible = true;
     Label10.visible = false;

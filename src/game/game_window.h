@@ -12,6 +12,7 @@
 #include "game_mode.h"
 #include "game_scene.h"
 #include "integer.h"
+#include "practice_session.h"
 #include "services.h"
 #include "timer_queue.h"
 
@@ -96,6 +97,34 @@ public:
     Integer msgAnswer = 0;   // answer of the last message box
     Integer subtrahend = 0;  // 0..20, shown by Label13
 
+    // Practice, beside the two modes: the game chooses every character and its operand from the
+    // child's record (`session`), additions and subtractions mixed, and runs each on the timers
+    // of its mode. It never rushes: a character sinks very slowly until first steered, no faster
+    // once the plane has gone, and a new pass of the plane never takes its place. A loss shows
+    // the right answer for a while before the next drop. When the session is over the plane
+    // stops; a mode button leaves practice at any time.
+    void startPractice(PracticeSession session);
+    // A practice session runs, or has ended and waits for a mode button.
+    bool practising() const { return practice_.has_value(); }
+    // The sum of the character just lost in practice, shown with its answer, and the ghost that
+    // would have caught it; nothing once its time is up.
+    struct Reteaching {
+        Fact fact;
+        int ghost = 0;
+    };
+    std::optional<Reteaching> reteaching() const;
+    // How the session went, once it is over and the plane has stopped (until a mode button).
+    struct PracticeSummary {
+        int saved = 0;
+        int answered = 0;
+    };
+    std::optional<PracticeSummary> practiceSummary() const;
+    // How long a lost sum stays shown, and the sink per fall tick in practice before and after
+    // the child first steers (twips; the design's is 5).
+    static constexpr std::int64_t kReteachMs = 2200;
+    static constexpr Integer kPracticeWaitingFall = 1;
+    static constexpr Integer kPracticeFall = 3;
+
     // The current character's sprite, Image5(pieceIndex).
     Sprite& currentCharacter() { return Image5(pieceIndex); }
 
@@ -144,6 +173,21 @@ private:
     // What a mode button did to the followed fall, after its steps: `started` is its mode.
     void followModeStart(const GameMode& started);
 
+    // Practice (practice_play.cpp).
+    const GameMode& modeOf(PlayMode kind) const;
+    // The mode's timers run and the other's stop, the plane going on with its pass.
+    void runPracticeOn(const GameMode& mode);
+    // Parks the session's next fact for the plane, on its mode's timers; ends the session when
+    // it is over.
+    void bringNextFact();
+    void endPracticeSession();
+    void leavePractice();
+    // Where practice differs from the modes inside their handlers.
+    Integer fallThisTick() const;
+    bool holdsTheNextDrop() const;
+    void practiceFactEnded(Outcome outcome);
+    void practicePass();
+
     // The rules that tell the modes apart.
     void playAdditionSaveSound();
     void playSubtractionSaveSound();
@@ -152,6 +196,10 @@ private:
 
     TimerQueue& clock_;
     FlightRecorder flights_;
+    std::optional<PracticeSession> practice_;
+    bool practiceEnded_ = false;  // the session is over and the plane stopped
+    std::optional<Reteaching> reteaching_;
+    std::int64_t reteachingUntilMs_ = 0;
     const GameMode additionMode_;
     const GameMode subtractionMode_;
 };

@@ -23,7 +23,9 @@ void GameWindow::loseCharacter(const GameMode& mode) {
     Image7.visible = true;
     Image7.left = character.left - character.width / 2;
 
+    const Outcome outcome = flights_.steeredYet() ? Outcome::Missed : Outcome::NeverSteered;
     flights_.lost(factsOf(mode), clock_.now());
+    practiceFactEnded(outcome);
     tryAdd(lostCount, 1);  // at 32767 the count stays there, as the saved count does
     Label9.caption = decimalText(lostCount);
     Image3.visible = true;
@@ -34,6 +36,9 @@ void GameWindow::loseCharacter(const GameMode& mode) {
     const float planeHalfGone = Picture1.width + Image2.width / 2;
     if (planeHalfGone <= Image2.left) {
         Image6.visible = false;
+    }
+    if (practising()) {
+        bringNextFact();
     }
 }
 

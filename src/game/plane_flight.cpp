@@ -45,6 +45,10 @@ void GameWindow::flyPlane(const GameMode& mode) {
 // The fall timer is left running: a character still falling goes on falling, now as the newly
 // drawn (hidden) one.
 void GameWindow::startNewPass(const GameMode& mode) {
+    if (practising()) {
+        practicePass();
+        return;
+    }
     // A character in the sea is still counted as lost by its loss timer.
     if (!flights_.sinking()) {
         flights_.replaced(clock_.now());
@@ -80,7 +84,7 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
     Sprite& character = currentCharacter();
     const bool ridingTheBoat = Image6.visible;
     if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top &&
-        !ridingTheBoat) {
+        !ridingTheBoat && !holdsTheNextDrop()) {
         fallStep = kFallStep;
         character.visible = true;
         mode.fallTimer.setEnabled(true);
@@ -96,11 +100,16 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
 void GameWindow::dropFromUnderThePlane(const GameMode& mode) {
     const Sprite& waiting = currentCharacter();
     const bool parked = waiting.left == kParkingLeft && waiting.top == kParkingTop;
-    if (!(Image2.left > kMidFlightDropFrom && Image2.left < kMidFlightDropTo && parked)) {
+    if (!(Image2.left > kMidFlightDropFrom && Image2.left < kMidFlightDropTo && parked) ||
+        holdsTheNextDrop()) {
         return;
     }
     mode.fallTimer.setEnabled(false);
-    (this->*mode.drawForMidFlightDrop)();
+    if (practising()) {
+        drawnNumber = pieceIndex;  // the fact the session chose, parked already
+    } else {
+        (this->*mode.drawForMidFlightDrop)();
+    }
     handOver();
     Sprite& next = currentCharacter();
     next.toolTipText = decimalText(pieceIndex);

@@ -20,6 +20,10 @@ void PlayerControls::keyDown(int keyCode, int shift) {
         chooseSound(!soundOn());
         return;
     }
+    if (keyCode == keys::kT) {
+        practiceClick();
+        return;
+    }
     kutyapik::keyDown(game_, keyCode, shift);
 }
 
@@ -71,6 +75,20 @@ void PlayerControls::command2Click() {
     game_.Command2_Click();
 }
 
+void PlayerControls::practiceClick() {
+    if (!practiceSession) {
+        return;
+    }
+    resume();
+    if (modeStarting) {
+        modeStarting();
+    }
+    if (std::optional<PracticeSession> session = practiceSession()) {
+        modeStarted_ = ModeButton::Practice;
+        game_.startPractice(std::move(*session));
+    }
+}
+
 void PlayerControls::restartMode() {
     switch (modeStarted_) {
         case ModeButton::None:
@@ -82,6 +100,9 @@ void PlayerControls::restartMode() {
         case ModeButton::Subtraction:
             command2Click();
             break;
+        case ModeButton::Practice:
+            practiceClick();
+            break;
     }
 }
 
@@ -92,6 +113,12 @@ void PlayerControls::fieldClick() {
 void PlayerControls::clickOn(SceneObject& target) {
     const bool operand = &target == &game_.Label3 || &target == &game_.Label13;
     if (paused() && operand) {
+        return;
+    }
+    if (operand && game_.practising()) {
+        if (operandRefused) {
+            operandRefused();
+        }
         return;
     }
     kutyapik::clickOn(game_, target);

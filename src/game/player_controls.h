@@ -9,10 +9,13 @@
 // - M turns the sound off and on (not while paused).
 // - A mode button resumes and then starts its mode; a click on the field resumes.
 // - The exit and about buttons and the banner work as ever; the operand labels wait for play.
+// - T, or the practice button, starts practice (the game chooses the sums); in practice a click
+//   on an operand changes nothing, and says so.
 //
 // Without any of these, every event reaches its handler exactly as through window_events.h.
 
 #include <functional>
+#include <optional>
 
 #include "game_window.h"
 #include "switchable_sound.h"
@@ -42,6 +45,8 @@ public:
     // work while paused).
     void command1Click();
     void command2Click();
+    // Starts a practice session of the playing child, as `practiceSession` makes it.
+    void practiceClick();
     void fieldClick();
     // Another child takes over: the mode last started starts afresh, as its button would start
     // it, so the character in flight ends as replaced. Before any mode, it only resumes.
@@ -50,6 +55,10 @@ public:
 
     // Told as a mode button is clicked, before its mode starts (the program readies its sound).
     std::function<void()> modeStarting;
+    // Makes the session for the playing child; without it there is no practice.
+    std::function<std::optional<PracticeSession>()> practiceSession;
+    // Told when a click on an operand was refused because the game chooses it (practice).
+    std::function<void()> operandRefused;
     // Told after every pause and resume (the view shows or hides the banner).
     std::function<void()> pauseChanged;
     // Told after every choice of sound: the view shows its hint, the program keeps the choice.
@@ -57,7 +66,7 @@ public:
     std::function<void(bool soundOn)> soundChosen;
 
 private:
-    enum class ModeButton { None, Addition, Subtraction };
+    enum class ModeButton { None, Addition, Subtraction, Practice };
     ModeButton modeStarted_ = ModeButton::None;
     GameWindow& game_;
     TimerQueue& clock_;

@@ -44,6 +44,14 @@ void GameWindow::sailBoat(const GameMode& mode) {
         Image6.visible = false;
         park(currentCharacter());
     }
+    // In practice a voyage that has ended leaves its character parked, whatever the plane did
+    // on this tick, and the next fact takes its place.
+    if (practising() && (!mode.boatTimer.enabled() || !Image6.visible)) {
+        park(currentCharacter());
+        Image6.visible = false;
+        mode.boatTimer.setEnabled(false);
+        bringNextFact();
+    }
 }
 
 }  // namespace kutyapik

@@ -17,5 +17,6 @@ inline constexpr int kPause = 19;
 // Letters keep their capital's code.
 inline constexpr int kM = 'M';
 inline constexpr int kP = 'P';
+inline constexpr int kT = 'T';
 
 }  // namespace kutyapik::keys
