@@ -1,10 +1,13 @@
 #include "drop_cadence.h"
 
-#include <optional>
+#include <functional>
+#include <limits>
 #include <random>
 
+#include "fact_book.h"
 #include "integer.h"
 #include "kept_rows.h"
+#include "practice_session.h"
 #include "recording_services.h"
 #include "report_tallies.h"
 #include "scripted_player.h"
@@ -15,30 +18,32 @@ namespace {
 using testing::GameFixture;
 
 constexpr std::int64_t kLookEveryMs = 20;
+constexpr int kNoKey = 0;
 
 // Steers as a child who knows every answer: sideways until the character stands over its ghost,
 // then down onto it, one key held at a time.
 class KeyHoldingPlayer {
 public:
-    KeyHoldingPlayer(GameFixture& game, PlayMode mode) : game_(game), mode_(mode) {}
+    explicit KeyHoldingPlayer(GameFixture& game) : game_(game) {}
 
     void look() {
-        const std::optional<int> key = keyWanted();
+        const int key = keyWanted();
         const std::int64_t now = game_.clock.now();
         if (key != held_) {
             held_ = key;
-            if (key) {
-                press(*key);
+            if (key != kNoKey) {
+                press(key);
                 nextRepeatMs_ = now + kKeyRepeatDelayMs;
             }
-        } else if (held_ && now >= nextRepeatMs_) {
-            press(*held_);
+        } else if (held_ != kNoKey && now >= nextRepeatMs_) {
+            press(held_);
             nextRepeatMs_ += kKeyRepeatEveryMs;
         }
     }
 
 private:
-    bool subtracting() const { return mode_ == PlayMode::Subtraction; }
+    // Practice runs each fact on the timers of its mode.
+    bool subtracting() const { return game_.window.Timer7.enabled(); }
 
     // The answer the child works out; one with no ghost leaves only ghost 0 to catch it.
     int rightGhost() const {
@@ -50,14 +55,14 @@ private:
         return answer < 0 || answer > highest ? 0 : answer;
     }
 
-    // Nothing when the character is out of the keys' reach or already on its ghost.
-    std::optional<int> keyWanted() {
+    // No key when the character is out of the keys' reach or already on its ghost.
+    int keyWanted() {
         GameWindow& w = game_.window;
         const Sprite& ghost0 = w.Image4(0);
         const Sprite& character = w.Image5(w.pieceIndex);
-        const bool running = subtracting() ? w.Timer7.enabled() : w.Timer1.enabled();
+        const bool running = w.Timer1.enabled() || w.Timer7.enabled();
         if (!running || !character.visible || character.top >= ghost0.top + ghost0.height / 2) {
-            return std::nullopt;
+            return kNoKey;
         }
         const Sprite& ghost = w.Image4(rightGhost());
         // Keys move the character 20 twips: within 10 of the ghost's left edge is over it.
@@ -70,16 +75,39 @@ private:
         if (character.top < ghost.top) {
             return testing::kKeyDown;
         }
-        return std::nullopt;
+        return kNoKey;
     }
 
     void press(int key) { game_.window.Form_KeyDown(key, 0); }
 
     GameFixture& game_;
-    PlayMode mode_;
-    std::optional<int> held_;
+    int held_ = kNoKey;
     std::int64_t nextRepeatMs_ = 0;
 };
+
+// Plays on for `playMs`, calling `afterEnded` with the count of characters ended so far after
+// each one.
+DropCount play(GameFixture& game, const testing::KeptRows& rows, std::int64_t playMs,
+               const std::function<void(int)>& afterEnded) {
+    KeyHoldingPlayer player(game);
+    DropCount count;
+    std::size_t rowsSeen = 0;
+    for (std::int64_t played = 0; played < playMs; played += kLookEveryMs) {
+        game.clock.advance(kLookEveryMs);
+        for (; rowsSeen < rows.rows.size(); ++rowsSeen) {
+            const CharacterRow& row = rows.rows[rowsSeen];
+            if (!endedOnItsSum(row)) {
+                ++count.replaced;
+                continue;
+            }
+            ++count.ended;
+            count.saved += row.outcome == Outcome::Saved ? 1 : 0;
+            afterEnded(count.ended);
+        }
+        player.look();
+    }
+    return count;
+}
 
 }  // namespace
 
@@ -94,30 +122,29 @@ DropCount playTheDesignedGame(PlayMode mode, std::int64_t playMs, int operandEve
 
     std::mt19937_64 random(seed);
     const int operands = subtracting ? 21 : 10;
-    KeyHoldingPlayer player(game, mode);
-    DropCount count;
-    std::size_t rowsSeen = 0;
-    for (std::int64_t played = 0; played < playMs; played += kLookEveryMs) {
-        game.clock.advance(kLookEveryMs);
-        for (; rowsSeen < rows.rows.size(); ++rowsSeen) {
-            const CharacterRow& row = rows.rows[rowsSeen];
-            if (!endedOnItsSum(row)) {
-                ++count.replaced;
-                continue;
-            }
-            ++count.ended;
-            count.saved += row.outcome == Outcome::Saved ? 1 : 0;
-            if (count.ended % operandEvery == 0) {
-                const int current = subtracting ? game.window.subtrahend : game.window.addend;
-                const int wanted = static_cast<int>(random() % static_cast<unsigned>(operands));
-                for (int click = 0; click < (wanted - current + operands) % operands; ++click) {
-                    subtracting ? game.window.Label13_Click() : game.window.Label3_Click();
-                }
-            }
+    return play(game, rows, playMs, [&](int ended) {
+        if (ended % operandEvery != 0) {
+            return;
         }
-        player.look();
-    }
-    return count;
+        const int current = subtracting ? game.window.subtrahend : game.window.addend;
+        const int wanted = static_cast<int>(random() % static_cast<unsigned>(operands));
+        for (int click = 0; click < (wanted - current + operands) % operands; ++click) {
+            subtracting ? game.window.Label13_Click() : game.window.Label3_Click();
+        }
+    });
+}
+
+DropCount playPracticeInTheGame(std::int64_t playMs, std::uint64_t seed) {
+    GameFixture game;
+    testing::KeptRows rows;
+    game.window.recordPlayTo(rows);
+    game.window.Form_Load();
+    // No limit of facts: the ten minutes end it.
+    PracticeLimits limits;
+    limits.facts = std::numeric_limits<int>::max();
+    limits.playMs = playMs;
+    game.window.startPractice(PracticeSession(FactBook{}, 0, game.clock.now(), seed, limits));
+    return play(game, rows, playMs, [](int) {});
 }
 
 }  // namespace kutyapik::bench

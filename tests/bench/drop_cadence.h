@@ -1,9 +1,10 @@
 #pragma once
 
-// How many characters the designed game drops in a stretch of play, measured on the game itself
-// (the virtual clock, every service a test double): a player who steers each character straight
-// onto the right ghost, holding an arrow key as a child's keyboard repeats it, and picks a new
-// operand at random every few characters, as the learning benchmark's child does.
+// How many characters the designed game (and the game's practice) drops in a stretch of play,
+// measured on the game itself (the virtual clock, every service a test double): a player who steers
+// each character straight onto the right ghost, holding an arrow key as a child's keyboard repeats
+// it, and picks a new operand at random every few characters, as the learning benchmark's child
+// does.
 
 #include <cstdint>
 
@@ -26,5 +27,9 @@ struct DropCount {
 // clicked on to one drawn from `seed`.
 DropCount playTheDesignedGame(PlayMode mode, std::int64_t playMs, int operandEvery,
                               std::uint64_t seed);
+
+// Plays the game's practice for `playMs`, a session from an empty book (`seed` its draws) that
+// only the time ends; the same player, who never misses, so no sum is shown again.
+DropCount playPracticeInTheGame(std::int64_t playMs, std::uint64_t seed);
 
 }  // namespace kutyapik::bench

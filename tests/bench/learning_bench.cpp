@@ -3,9 +3,12 @@
 // when each brought 90 % of the facts to a recall of 0.9 a day after the session.
 //
 // Options, for trying the practice's limits: --facts N, --new-facts N, --placement N (a session's
-// answered facts, new facts and placement facts), --learners N.
+// answered facts, new facts and placement facts), --practice-cadence game (practice drops at the
+// rate measured in the game's practice instead of the designed modes'), --cadence N (N drops per
+// 10 minutes in both, for what-ifs), --learners N.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "arithmetic_facts.h"
 #include "drop_cadence.h"
 #include "fact_book.h"
+#include "game_window.h"
 #include "model_child.h"
 #include "practice_session.h"
 
@@ -32,7 +36,7 @@ constexpr double kRecalledAtLeast = 0.9;
 // 90 % of the 331 facts.
 constexpr int kFactsWanted = (9 * static_cast<int>(kFactCount) + 9) / 10;
 constexpr int kDropsBetweenChoices = 10;
-constexpr std::int64_t kReteachMs = 2000;
+constexpr std::int64_t kReteachMs = GameWindow::kReteachMs;
 // The cadence: ten minutes of each mode, five times over.
 constexpr int kCadenceRuns = 5;
 // Days since 1970 of the first day: any will do, the book only counts days between answers.
@@ -41,29 +45,48 @@ constexpr std::int64_t kFirstDay = 20'000;
 struct Cadence {
     double additionMsPerDrop = 0;
     double subtractionMsPerDrop = 0;
+    // The game's own practice, both modes mixed; used only when asked (--practice-cadence game).
+    double gamePracticeMsPerDrop = 0;
+    bool practiceAsInTheGame = false;
+    int dropsPerSession = 0;
+
     double msPerDrop(PlayMode mode) const {
         return mode == PlayMode::Addition ? additionMsPerDrop : subtractionMsPerDrop;
     }
+    double practiceMsPerDrop(PlayMode mode) const {
+        return practiceAsInTheGame ? gamePracticeMsPerDrop : msPerDrop(mode);
+    }
 };
+
+// Ten minutes' drops, from `kCadenceRuns` runs of `play(seed)`, as milliseconds a drop.
+template <typename Play>
+double measuredMsPerDrop(const char* what, Play play) {
+    int ended = 0;
+    int saved = 0;
+    for (int run = 1; run <= kCadenceRuns; ++run) {
+        const DropCount count = play(static_cast<std::uint64_t>(run));
+        ended += count.ended;
+        saved += count.saved;
+    }
+    const double perSession = static_cast<double>(ended) / kCadenceRuns;
+    std::printf("cadence, %s: %.1f characters ended per 10 minutes (%d runs, %d of %d saved)\n",
+                what, perSession, kCadenceRuns, saved, ended);
+    return static_cast<double>(kSessionMs) / perSession;
+}
 
 Cadence measureCadence() {
     Cadence cadence;
-    for (const PlayMode mode : {PlayMode::Addition, PlayMode::Subtraction}) {
-        int ended = 0;
-        int saved = 0;
-        for (int run = 1; run <= kCadenceRuns; ++run) {
-            const DropCount count =
-                playTheDesignedGame(mode, kSessionMs, kDropsBetweenChoices, run);
-            ended += count.ended;
-            saved += count.saved;
-        }
-        const double perSession = static_cast<double>(ended) / kCadenceRuns;
-        (mode == PlayMode::Addition ? cadence.additionMsPerDrop : cadence.subtractionMsPerDrop) =
-            static_cast<double>(kSessionMs) / perSession;
-        std::printf("cadence, %s: %.1f characters ended per 10 minutes (%d runs, %d of %d saved)\n",
-                    mode == PlayMode::Addition ? "addition" : "subtraction", perSession,
-                    kCadenceRuns, saved, ended);
-    }
+    cadence.additionMsPerDrop = measuredMsPerDrop("designed addition", [](std::uint64_t seed) {
+        return playTheDesignedGame(PlayMode::Addition, kSessionMs, kDropsBetweenChoices, seed);
+    });
+    cadence.subtractionMsPerDrop =
+        measuredMsPerDrop("designed subtraction", [](std::uint64_t seed) {
+            return playTheDesignedGame(PlayMode::Subtraction, kSessionMs, kDropsBetweenChoices,
+                                       seed);
+        });
+    cadence.gamePracticeMsPerDrop = measuredMsPerDrop(
+        "the game's practice",
+        [](std::uint64_t seed) { return playPracticeInTheGame(kSessionMs, seed); });
     return cadence;
 }
 
@@ -74,12 +97,14 @@ struct Outcome60 {
     int drops = 0;                  // in all 60 days
     int weakOnLastDay = 0;
     int shortSessions = 0;  // sessions that ended before their 10 minutes
+    std::array<int, kDays> recalledAfterDay{};
 };
 
 // The end of one day's play, for the day's recall test.
 void afterSession(Outcome60& outcome, const ModelChild& child, int day, double sessionMs) {
     const double testAt = day + sessionMs / kMsPerDay + 1;
     const int recalled = child.factsRecalled(testAt, kRecalledAtLeast);
+    outcome.recalledAfterDay[static_cast<std::size_t>(day)] = recalled;
     if (!outcome.dayReached && recalled >= kFactsWanted) {
         outcome.dayReached = day + 1;
         outcome.dropsReached = outcome.drops;
@@ -133,7 +158,7 @@ Outcome60 playPractice(std::uint64_t learner, const Cadence& cadence,
         while (!session.over() && playedMs < kSessionMs) {
             const Fact fact = session.next();
             const bool right = child.answer(fact, day + playedMs / kMsPerDay, AfterMiss::TheAnswer);
-            playedMs += cadence.msPerDrop(fact.mode);
+            playedMs += cadence.practiceMsPerDrop(fact.mode);
             session.ended(right ? Outcome::Saved : Outcome::Missed,
                           startMs + static_cast<std::int64_t>(playedMs));
             book.answer(fact, right, today);
@@ -156,8 +181,12 @@ std::string dayText(const Outcome60& outcome) {
 }
 
 std::string dropsText(const Outcome60& outcome) {
-    return outcome.dayReached ? std::to_string(outcome.dropsReached)
-                              : ">" + std::to_string(outcome.drops);
+    if (outcome.dayReached) {
+        return std::to_string(outcome.dropsReached);
+    }
+    std::string text = ">";
+    text += std::to_string(outcome.drops);
+    return text;
 }
 
 double median(std::vector<double> values) {
@@ -178,6 +207,8 @@ int main(int argc, char** argv) {
     using namespace kutyapik::bench;
     PracticeLimits limits;
     int learners = 20;
+    bool practiceAsInTheGame = false;
+    int dropsPerSession = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
         const int value = intOption(argv[i + 1]);
@@ -187,6 +218,10 @@ int main(int argc, char** argv) {
             limits.newFacts = value;
         } else if (option == "--placement") {
             limits.placementFacts = value;
+        } else if (option == "--practice-cadence") {
+            practiceAsInTheGame = std::string_view(argv[i + 1]) == "game";
+        } else if (option == "--cadence") {
+            dropsPerSession = value;
         } else if (option == "--learners") {
             learners = value;
         } else {
@@ -194,10 +229,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const Cadence cadence = measureCadence();
-    std::printf("practice limits: %d facts a session, %d new, %d placement, %lld ms of play\n\n",
-                limits.facts, limits.newFacts, limits.placementFacts,
-                static_cast<long long>(limits.playMs));
+    Cadence cadence = measureCadence();
+    cadence.practiceAsInTheGame = practiceAsInTheGame;
+    if (dropsPerSession > 0) {
+        const double msPerDrop = static_cast<double>(kSessionMs) / dropsPerSession;
+        cadence = Cadence{msPerDrop, msPerDrop, msPerDrop, false};
+        std::printf("cadence set to %d drops per 10 minutes in both ways of choosing\n",
+                    dropsPerSession);
+    }
+    std::printf(
+        "practice limits: %d facts a session, %d new, %d placement, %lld ms of play; "
+        "practice drops at the %s cadence, %lld ms more after a miss\n\n",
+        limits.facts, limits.newFacts, limits.placementFacts, static_cast<long long>(limits.playMs),
+        practiceAsInTheGame ? "game's practice" : "designed modes'",
+        static_cast<long long>(kReteachMs));
 
     std::printf("%-7s | %-29s | %-29s | %s\n", "", "random choice", "practice", "drops");
     std::printf("%-7s | %5s %7s %6s %8s | %5s %7s %6s %8s | %s\n", "learner", "day", "drops",
@@ -212,6 +257,8 @@ int main(int argc, char** argv) {
     int randomReached = 0;
     int practiceReached = 0;
     int shortSessions = 0;
+    std::array<std::vector<double>, kDays> randomCurve;
+    std::array<std::vector<double>, kDays> practiceCurve;
     for (int learner = 1; learner <= learners; ++learner) {
         const auto seed = static_cast<std::uint64_t>(learner);
         const Outcome60 random = playRandomChoice(seed, cadence);
@@ -237,6 +284,10 @@ int main(int argc, char** argv) {
         randomReached += random.dayReached ? 1 : 0;
         practiceReached += practice.dayReached ? 1 : 0;
         shortSessions += practice.shortSessions;
+        for (std::size_t day = 0; day < kDays; ++day) {
+            randomCurve[day].push_back(random.recalledAfterDay[day]);
+            practiceCurve[day].push_back(practice.recalledAfterDay[day]);
+        }
     }
     std::printf("%7s | %5.1f %7.0f %6.1f %8s | %5.1f %7.0f %6.1f %8s | %.2f\n", "median",
                 median(randomDays), median(randomDrops), median(randomWeak), "",
@@ -246,6 +297,16 @@ int main(int argc, char** argv) {
         "\nreached 90 %% within 60 days: random %d of %d learners, practice %d of %d; "
         "practice sessions over before their 10 minutes: %d of %d\n",
         randomReached, learners, practiceReached, learners, shortSessions, learners * kDays);
+    std::printf(
+        "facts recalled with p >= 0.9 a day after the session, median (random / "
+        "practice), of %d wanted:",
+        kFactsWanted);
+    for (std::size_t day = 0; day < kDays; day += 10) {
+        std::printf(" day %zu %.0f / %.0f;", day + 1, median(randomCurve[day]),
+                    median(practiceCurve[day]));
+    }
+    std::printf(" day %d %.0f / %.0f\n", kDays, median(randomCurve[kDays - 1]),
+                median(practiceCurve[kDays - 1]));
     std::printf("(never: day counted as %d, drops as those of the 60 days, a lower bound)\n",
                 kDays + 1);
     std::printf("drops to 90 %%: practice / random = %.2f\n", median(ratios));
