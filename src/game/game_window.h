@@ -124,6 +124,10 @@ public:
     static constexpr std::int64_t kReteachMs = 2200;
     static constexpr Integer kPracticeWaitingFall = 1;
     static constexpr Integer kPracticeFall = 3;
+    // Practice spends the child's minutes on sums, not on waiting: the boat sails at least this
+    // fast (twips per voyage tick), and the plane comes round again at this speed.
+    static constexpr Integer kPracticeBoatSpeed = 150;
+    static constexpr Integer kPracticeReturnSpeed = 60;
 
     // The current character's sprite, Image5(pieceIndex).
     Sprite& currentCharacter() { return Image5(pieceIndex); }

@@ -135,10 +135,11 @@ void GameWindow::practiceFactEnded(Outcome outcome) {
     practice_->ended(outcome, clock_.now());
 }
 
-// A new pass in practice only brings the plane round again: whatever character is out stays.
+// A new pass in practice only brings the plane round again, sooner than a mode's: whatever
+// character is out stays.
 void GameWindow::practicePass() {
     Image2.left = 0 - Image2.width - kPutBackGap;
-    planeSpeed = 0;
+    planeSpeed = kPracticeReturnSpeed;
     planeStep = 1;
     tryAdd(planeSpeed, planeStep);
     Image2.left = Image2.left + planeSpeed;

@@ -3,6 +3,8 @@
 
 #include "game_window.h"
 
+#include <algorithm>
+
 namespace kutyapik {
 
 namespace {
@@ -24,8 +26,9 @@ void GameWindow::Timer9_Timer() {
 // and drew the next, and that one sails on.
 void GameWindow::sailBoat(const GameMode& mode) {
     Image3.visible = true;
-    Image6.left = Image6.left + planeSpeed;
-    currentCharacter().left = currentCharacter().left + planeSpeed;
+    const Integer speed = practising() ? std::max(planeSpeed, kPracticeBoatSpeed) : planeSpeed;
+    Image6.left = Image6.left + speed;
+    currentCharacter().left = currentCharacter().left + speed;
 
     if (Image6.left > Picture1.width) {
         park(currentCharacter());

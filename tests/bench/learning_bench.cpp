@@ -3,9 +3,9 @@
 // when each brought 90 % of the facts to a recall of 0.9 a day after the session.
 //
 // Options, for trying the practice's limits: --facts N, --new-facts N, --placement N (a session's
-// answered facts, new facts and placement facts), --practice-cadence game (practice drops at the
-// rate measured in the game's practice instead of the designed modes'), --cadence N (N drops per
-// 10 minutes in both, for what-ifs), --learners N.
+// answered facts, new facts and placement facts), --practice-cadence designed (practice drops at
+// the rate measured in the designed modes instead of the game's own practice's), --cadence N (N
+// drops per 10 minutes in both, for what-ifs), --learners N.
 
 #include <algorithm>
 #include <array>
@@ -45,9 +45,9 @@ constexpr std::int64_t kFirstDay = 20'000;
 struct Cadence {
     double additionMsPerDrop = 0;
     double subtractionMsPerDrop = 0;
-    // The game's own practice, both modes mixed; used only when asked (--practice-cadence game).
+    // The game's own practice, both modes mixed (--practice-cadence designed: the modes' instead).
     double gamePracticeMsPerDrop = 0;
-    bool practiceAsInTheGame = false;
+    bool practiceAsInTheGame = true;
     int dropsPerSession = 0;
 
     double msPerDrop(PlayMode mode) const {
@@ -207,7 +207,7 @@ int main(int argc, char** argv) {
     using namespace kutyapik::bench;
     PracticeLimits limits;
     int learners = 20;
-    bool practiceAsInTheGame = false;
+    bool practiceAsInTheGame = true;
     int dropsPerSession = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         } else if (option == "--placement") {
             limits.placementFacts = value;
         } else if (option == "--practice-cadence") {
-            practiceAsInTheGame = std::string_view(argv[i + 1]) == "game";
+            practiceAsInTheGame = std::string_view(argv[i + 1]) != "designed";
         } else if (option == "--cadence") {
             dropsPerSession = value;
         } else if (option == "--learners") {
@@ -309,6 +309,13 @@ int main(int argc, char** argv) {
                 median(practiceCurve[kDays - 1]));
     std::printf("(never: day counted as %d, drops as those of the 60 days, a lower bound)\n",
                 kDays + 1);
+    // What the 60 days left: a figure every run can judge, where the 90 % is out of reach.
+    std::printf(
+        "facts recalled on day 60, median: practice %.0f, random %.0f (practice / random "
+        "= %.2f); weak: practice %.0f, random %.0f\n",
+        median(practiceCurve[kDays - 1]), median(randomCurve[kDays - 1]),
+        median(practiceCurve[kDays - 1]) / median(randomCurve[kDays - 1]), median(practiceWeak),
+        median(randomWeak));
     std::printf("drops to 90 %%: practice / random = %.2f\n", median(ratios));
     return 0;
 }

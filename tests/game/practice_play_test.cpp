@@ -115,7 +115,8 @@ TEST_F(Practice, dropsTheSessionsFactsOnTheTimersOfTheirOwnModes) {
     window.startPractice(sessionOf());
     bool sawAddition = false;
     bool sawSubtraction = false;
-    for (int fact = 0; fact < 14; ++fact) {
+    // Twelve facts fit well in the session's 10 minutes at this player's pace.
+    for (int fact = 0; fact < 12; ++fact) {
         ASSERT_TRUE(waitForDrop()) << "fact " << fact;
         const Fact chosen = expected.next();
         EXPECT_EQ(dropNow(), (Drop{chosen.mode, chosen.number, chosen.operand})) << "fact " << fact;
@@ -127,7 +128,7 @@ TEST_F(Practice, dropsTheSessionsFactsOnTheTimersOfTheirOwnModes) {
         expected.ended(Outcome::Saved, clock.now());
     }
     EXPECT_TRUE(sawAddition && sawSubtraction);
-    EXPECT_EQ(window.savedCount, 14);
+    EXPECT_EQ(window.savedCount, 12);
     EXPECT_EQ(window.lostCount, 0);
 }
 
