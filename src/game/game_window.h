@@ -181,9 +181,9 @@ private:
     const GameMode& modeOf(PlayMode kind) const;
     // The mode's timers run and the other's stop, the plane going on with its pass.
     void runPracticeOn(const GameMode& mode);
-    // Parks the session's next fact for the plane, on its mode's timers; ends the session when
-    // it is over.
-    void bringNextFact();
+    // Parks the session's next fact for the plane, on its mode's timers (`afresh`: stopping
+    // whatever ran before); ends the session when it is over.
+    void bringNextFact(bool afresh = false);
     void endPracticeSession();
     void leavePractice();
     // Where practice differs from the modes inside their handlers.

@@ -23,7 +23,7 @@ void GameWindow::startPractice(PracticeSession session) {
     Label10.visible = false;
     Image2.visible = true;
     flights_.replaced(clock_.now());
-    bringNextFact();
+    bringNextFact(true);
 }
 
 std::optional<GameWindow::Reteaching> GameWindow::reteaching() const {
@@ -57,14 +57,15 @@ void GameWindow::runPracticeOn(const GameMode& mode) {
     Image7.visible = false;
 }
 
-void GameWindow::bringNextFact() {
+void GameWindow::bringNextFact(bool afresh) {
     if (practice_->over()) {
         endPracticeSession();
         return;
     }
     const Fact fact = practice_->next();
     const GameMode& mode = modeOf(fact.mode);
-    if (!mode.planeTimer.enabled()) {
+    // A mode's fall, voyage or loss still under way goes with the mode it belonged to.
+    if (afresh || !mode.planeTimer.enabled()) {
         runPracticeOn(mode);
     }
     // Shown where the child would have chosen it; caption and variable agree as ever.

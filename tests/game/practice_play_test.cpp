@@ -241,6 +241,24 @@ TEST_F(Practice, everyGhostIsReachableFromTheWorstDropPlacesAtTheSlowestKeyRepea
     }
 }
 
+// Guards against practice started in the middle of a mode's fall leaving that fall's timer running:
+// it would carry the session's fact down hidden from the parking place, and no drop would come.
+TEST_F(Practice, startedDuringAModesFallDropsItsOwnFact) {
+    for (auto startMode : {&GameWindow::Command1_Click, &GameWindow::Command2_Click}) {
+        (window.*startMode)();
+        ASSERT_TRUE(waitForDrop());
+        // Far enough for the plane to be past the release, where only a parked character drops.
+        ASSERT_TRUE(runUntil([this] { return window.Image2.left > 2000; }, 20'000));
+        ASSERT_TRUE(falling());
+        PracticeSession expected = sessionOf();
+        window.startPractice(sessionOf());
+        ASSERT_TRUE(waitForDrop());
+        const Fact chosen = expected.next();
+        EXPECT_EQ(dropNow(), (Drop{chosen.mode, chosen.number, chosen.operand}));
+        EXPECT_LT(window.currentCharacter().top, 200) << "it fell from the parking place";
+    }
+}
+
 // Guards against a session that never ends, or ends leaving the plane to fly on with nothing to
 // drop, and a mode button that cannot take over afterwards.
 TEST_F(Practice, anEndedSessionStopsThePlaneSmilesAndLetsTheModesGoOn) {
