@@ -48,4 +48,7 @@ inline constexpr std::size_t kFamilyCount = 10;
 // Families are tried in the order above: 1 + 1 is small, not a double.
 FactFamily familyOf(const Fact& fact);
 
+// Two facts typical of `family`, the ones a placement asks first.
+std::span<const Fact, 2> typicalFactsOf(FactFamily family);
+
 }  // namespace kutyapik

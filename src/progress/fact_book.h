@@ -49,18 +49,22 @@ public:
     // How many answers the child gave to facts of `family`.
     int answersIn(FactFamily family) const;
 
+    friend bool operator==(const FactBook&, const FactBook&) = default;
+
 private:
     struct Progress {
         int level = 0;
         bool answered = false;
         std::int64_t dueDay = 0;
         std::int64_t missedDay = -1;
+        friend bool operator==(const Progress&, const Progress&) = default;
     };
     struct FamilyProgress {
         int answers = 0;
         int right = 0;
         int factsAnswered = 0;
         std::int64_t lastDay = 0;
+        friend bool operator==(const FamilyProgress&, const FamilyProgress&) = default;
     };
     bool familyKnown(FactFamily family) const;
 
@@ -68,8 +72,10 @@ private:
     std::array<FamilyProgress, kFamilyCount> families_{};
 };
 
-// The book of a child's answers, oldest first. Rows never steered are passed over; a sum no mode
-// poses is too.
+// Adds one of a child's answers to the book; one never steered is passed over, and so is a sum
+// no mode poses.
+void addAnswer(FactBook& book, const AnsweredSum& answer);
+// The book of a child's answers, oldest first, each added as addAnswer() does.
 FactBook factBookOf(const std::vector<AnsweredSum>& answers);
 
 }  // namespace kutyapik

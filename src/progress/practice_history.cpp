@@ -19,6 +19,7 @@ std::optional<AnsweredSum> answeredSumOf(const CharacterRow& row, std::int64_t d
 
 void HistoryBuilder::add(const CharacterRow& row, std::int64_t day, std::int64_t endedAtMs) {
     if (auto answer = answeredSumOf(row, day, endedAtMs)) {
+        addAnswer(snapshot_.facts, *answer);
         snapshot_.answers.push_back(*answer);
     }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "fact_book.h"
 #include "record_of_play.h"
 #include "report_tallies.h"
 
@@ -41,6 +42,9 @@ inline constexpr std::size_t kHistoryRowsRead = 20'000;
 
 struct HistorySnapshot {
     std::vector<AnsweredSum> answers;  // oldest first
+    // What the child knows of each fact by these answers (factBookOf(answers)), made as they are
+    // read so that the game never builds it on its own thread.
+    FactBook facts;
     // The record holds older rows than those read.
     bool earlierLeftOut = false;
     // Why the record could not be read; empty when it was (or when there is none yet).

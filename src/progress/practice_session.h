@@ -14,6 +14,8 @@
 // Without Qt and without a clock of its own: the game passes its virtual time. next() is cheap
 // (well under a millisecond): the book was built ahead, off the game's thread.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,10 +27,10 @@
 namespace kutyapik {
 
 struct PracticeLimits {
-    int facts = 30;                      // answered facts (saved or missed) a session
-    std::int64_t playMs = 10 * 60'000;   // of play, on the game's clock
-    int newFacts = 3;                    // facts introduced a session
-    int placementFacts = 20;             // at most, a child's first practice
+    int facts = 30;                     // answered facts (saved or missed) a session
+    std::int64_t playMs = 10 * 60'000;  // of play, on the game's clock
+    int newFacts = 3;                   // facts introduced a session
+    int placementFacts = 20;            // at most, a child's first practice
 };
 
 class PracticeSession {
@@ -50,10 +52,64 @@ public:
     std::optional<Fact> current() const;
     // Whether the fact given last is one of the placement.
     bool placing() const;
-    int answeredCount() const;   // saved and missed facts of the session
+    int answeredCount() const;  // saved and missed facts of the session
     int savedCount() const;
     int newFactsIntroduced() const;
+    // The book the session started with, with the session's answers added.
     const FactBook& book() const;
+
+private:
+    // Where a fact given came from: what its answer does to the session's plan.
+    enum class Source : std::uint8_t { Return, Placement, Learning, Known, New };
+    // A missed fact to ask again: soon (after one or two others, by `deadline`) or later on.
+    struct Return {
+        std::size_t fact = 0;
+        int releaseDrop = 0;  // not before this drop
+        int deadline = 0;     // soon ones: at the latest this drop
+        bool soon = true;
+    };
+    struct Choice {
+        std::size_t fact = 0;
+        Source source = Source::Known;
+        bool soonReturn = false;  // of a Return: the soon one
+    };
+
+    Choice choose();
+    std::optional<Choice> chooseReturn() const;
+    std::optional<Choice> choosePlacement() const;
+    Choice chooseRegular() const;
+    bool justDropped(std::size_t fact) const;
+    bool thirdInARow(std::size_t fact) const;
+    void endReturn(const Choice& given, bool answered);
+    void endPlacement(const Choice& given, bool answered);
+    void scheduleReturns(std::size_t fact, int missedDrop);
+    std::uint64_t random();
+
+    FactBook book_;
+    std::int64_t today_;
+    std::int64_t startMs_;
+    std::int64_t nowMs_;
+    PracticeLimits limits_;
+    std::uint64_t randomState_;
+
+    std::vector<std::size_t> placement_;  // still to ask, in order
+    std::vector<Return> returns_;
+    // Per fact: a random order among equals, the drop it was last answered (-1: not yet), and
+    // whether it was given as a new fact.
+    std::array<std::uint32_t, kFactCount> tieOrder_{};
+    std::array<int, kFactCount> lastAnswered_{};
+    std::array<bool, kFactCount> givenAsNew_{};
+
+    std::optional<Choice> current_;
+    bool currentEnded_ = true;
+    // The facts of the last two drops, the latest first.
+    std::array<std::optional<std::size_t>, 2> lastDropped_{};
+    int drops_ = 0;
+    int answered_ = 0;
+    int saved_ = 0;
+    int newGiven_ = 0;
+    int learningAnswered_ = 0;
+    int knownAnswered_ = 0;
 };
 
 }  // namespace kutyapik
