@@ -1,7 +1,7 @@
 #pragma once
 
 // What the program is told when it starts:
-// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--profile <name>]
+// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--practice] [--profile <name>]
 //           [--no-record | --report | --profiles]`.
 // Without options the game starts exactly as it always has.
 
@@ -20,6 +20,7 @@ struct CommandLine {
     bool report = false;
     bool fullScreen = false;  // --fullscreen
     bool mute = false;        // --mute: no sound this run, whatever the kept choice says
+    bool practice = false;    // --practice: practice starts as the game opens
     // --profile: the child who plays, by the name a parent gave; empty for the picker's choice.
     QString profile;
     // --profiles: the parent's window of the children alone, no game.

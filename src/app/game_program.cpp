@@ -35,6 +35,7 @@
 #include "player_badge.h"
 #include "player_controls.h"
 #include "pointers.h"
+#include "practice_sessions.h"
 #include "problem_report.h"
 #include "profile_roster.h"
 #include "program_data_files.h"
@@ -351,12 +352,15 @@ struct ChildrenOnScreen {
     void play(const Child& child) {
         PlayerControls& controls = onScreen.controls;
         const bool another = child.id != parts.playingProfile;
+        // The mode starts afresh for the child chosen (practice from that child's record); the
+        // character in flight still ends under the child who played it, as the record's writer
+        // changes child only below.
+        parts.playingProfile = child.id;
         if (another) {
             controls.restartMode();
         } else if (!wasPaused) {
             controls.resume();
         }
-        parts.playingProfile = child.id;
         if (parts.record) {
             parts.record->setProfile(child.id);
         }
@@ -404,6 +408,19 @@ void loadSoundAndRecordWithFirstMode(GameWithServices& parts, PlayerControls& co
             record->setProfile(parts.playingProfile);
             game.recordPlayTo(*record);
         }
+    };
+}
+
+// Practice (T, its button, --practice) starts with a session of the playing child; one that waits
+// for the child's history starts on the first tick after the history is read.
+void startPracticeWhenAsked(GameOnScreen& onScreen, PracticeSessions& practice) {
+    PlayerControls& controls = onScreen.controls;
+    controls.practiceSession = [&practice] { return practice.make(); };
+    onScreen.parts.clock.afterTick = [gameView = onScreen.view, &practice, &controls] {
+        if (practice.readyNow()) {
+            controls.practiceClick();
+        }
+        gameView->sync();
     };
 }
 
@@ -456,6 +473,8 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
 
     GameWithServices parts(pictures, problems, commandLine);
+    // Made once the record's place is known; outlives the window, whose clock asks it.
+    std::optional<PracticeSessions> practice;
     // The pictures of the window as designed, while this thread sets up the window, which then
     // shows sooner; those the load step shows come after it.
     preparePicturesInSight(pictures, parts.game, commandLine.fullScreen,
@@ -477,9 +496,18 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const QString recordPath = recordPathAsked(commandLine, problems);
     loadSoundAndRecordWithFirstMode(parts, onScreen.controls, recordPath, problems);
     onScreen.view->onProgressKey = [&parts] { parts.report.show(parts.playingProfile); };
+    practice.emplace(recordPath, PracticeSessions::Clocks{
+                                     .profile = [&parts] { return parts.playingProfile; },
+                                     .today = today,
+                                     .gameMs = [&parts] { return parts.clock.now(); },
+                                     .seed = [] { return std::uint64_t{seedOfTheClockNow()}; }});
+    startPracticeWhenAsked(onScreen, *practice);
     ChildrenOnScreen children(parts, onScreen, pictures, problems, recordPath);
     onScreen.show(commandLine.fullScreen);
     children.whoPlays.start(commandLine.profile);
+    if (commandLine.practice) {
+        onScreen.controls.practiceClick();
+    }
     onScreen.driver.start();
     application.exec();
     endWithin(kLongestEnd, 0);

@@ -113,7 +113,7 @@ public:
         int ghost = 0;
     };
     std::optional<Reteaching> reteaching() const;
-    // How the session went, once it is over (until a mode button).
+    // How the session went, once it is over and the plane has stopped (until a mode button).
     struct PracticeSummary {
         int saved = 0;
         int answered = 0;
@@ -197,6 +197,7 @@ private:
     TimerQueue& clock_;
     FlightRecorder flights_;
     std::optional<PracticeSession> practice_;
+    bool practiceEnded_ = false;  // the session is over and the plane stopped
     std::optional<Reteaching> reteaching_;
     std::int64_t reteachingUntilMs_ = 0;
     const GameMode additionMode_;

@@ -17,6 +17,7 @@ constexpr float kPutBackGap = 20;
 
 void GameWindow::startPractice(PracticeSession session) {
     practice_ = std::move(session);
+    practiceEnded_ = false;
     reteaching_.reset();
     reteachingUntilMs_ = 0;
     Label10.visible = false;
@@ -33,7 +34,7 @@ std::optional<GameWindow::Reteaching> GameWindow::reteaching() const {
 }
 
 std::optional<GameWindow::PracticeSummary> GameWindow::practiceSummary() const {
-    if (!practice_ || !practice_->over()) {
+    if (!practice_ || !practiceEnded_) {
         return std::nullopt;
     }
     return PracticeSummary{.saved = practice_->savedCount(),
@@ -86,6 +87,7 @@ void GameWindow::bringNextFact() {
 }
 
 void GameWindow::endPracticeSession() {
+    practiceEnded_ = true;
     for (const GameMode* mode : {&additionMode_, &subtractionMode_}) {
         for (Timer* timer :
              {&mode->planeTimer, &mode->fallTimer, &mode->boatTimer, &mode->lossTimer}) {
@@ -102,6 +104,7 @@ void GameWindow::endPracticeSession() {
 
 void GameWindow::leavePractice() {
     practice_.reset();
+    practiceEnded_ = false;
     reteaching_.reset();
     reteachingUntilMs_ = 0;
 }

@@ -66,8 +66,8 @@ key() {
 [[ $(key Exec) == kutyapik ]] || fail "the menu entry starts '$(key Exec)', not kutyapik"
 [[ $(key Name) == "Каютик" && $(key 'Name[en]') == Kutyapik ]] ||
     fail "the menu entry is named '$(key Name)' / '$(key 'Name[en]')'"
-[[ $(key Actions) == "fullscreen;report;children;" ]] || fail "the menu entry's actions are '$(key Actions)'"
-# The desktop's actions: play in full screen, and for parents the report window alone and the
+[[ $(key Actions) == "fullscreen;practice;report;children;" ]] || fail "the menu entry's actions are '$(key Actions)'"
+# The desktop's actions: play in full screen, practise, and for parents the report window alone and the
 # children's window alone.
 full_screen="Desktop Action fullscreen"
 [[ $(key Exec "$full_screen") == "kutyapik --fullscreen" ]] ||
@@ -75,6 +75,11 @@ full_screen="Desktop Action fullscreen"
 [[ $(key Name "$full_screen") == "Играть во весь экран" &&
     $(key 'Name[en]' "$full_screen") == "Play full screen" ]] ||
     fail "the full-screen action is named '$(key Name "$full_screen")'"
+[[ $(key Exec "Desktop Action practice") == "kutyapik --practice" ]] ||
+    fail "the practice action starts '$(key Exec "Desktop Action practice")'"
+[[ $(key Name "Desktop Action practice") == "Тренировка" &&
+    $(key 'Name[en]' "Desktop Action practice") == Practice ]] ||
+    fail "the practice action is named '$(key Name "Desktop Action practice")'"
 [[ $(key Exec "Desktop Action report") == "kutyapik --report" ]] ||
     fail "the report action starts '$(key Exec "Desktop Action report")'"
 [[ $(key Name "Desktop Action report") == "Успехи" &&
