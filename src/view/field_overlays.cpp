@@ -240,7 +240,8 @@ void paintSumCard(QPainter& painter, const QRect& client, qreal foot, const Fact
 }
 
 QRectF glowPlace(const QRectF& target) {
-    const qreal reach = std::max(target.width(), target.height()) * 0.35;
+    // Short of the neighbouring ghosts, which stand 73 pixels apart, middle to middle.
+    const qreal reach = std::max(target.width(), target.height()) * 0.42;
     return target.adjusted(-reach, -reach, reach, reach);
 }
 
@@ -250,10 +251,10 @@ void paintGlow(QPainter& painter, const QRectF& target) {
     // Brightest where the ghost's edge will lie, fading out to nothing at the glow's rim.
     const qreal edge = std::min(target.width(), target.height()) / 2 / radius;
     QRadialGradient halo(place.center(), radius);
-    halo.setColorAt(0, QColor(255, 255, 210, 255));
-    halo.setColorAt(edge, QColor(255, 245, 140, 240));
-    halo.setColorAt(edge + (1 - edge) * 0.45, QColor(255, 225, 60, 150));
-    halo.setColorAt(1, QColor(255, 215, 0, 0));
+    halo.setColorAt(0, QColor(255, 255, 220, 255));
+    halo.setColorAt(edge, QColor(255, 250, 150, 255));
+    halo.setColorAt(edge + (1 - edge) * 0.5, QColor(255, 215, 40, 200));
+    halo.setColorAt(1, QColor(255, 190, 0, 0));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -9,6 +9,7 @@
 
 #include "field_overlays.h"
 #include "object_tool_tips.h"
+#include "practice_texts.h"
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -67,15 +68,16 @@ QString FieldWidget::hintText() const {
             //: The hint for two seconds after M turned the sound off.
             return QCoreApplication::translate("Kutyapik", "Звук выключен");
         case Hint::GameChooses:
-            //: The hint for two seconds after a click on a number in the side panel during
-            //: practice, beside a star, near the top of the field (about 700 pixels at most).
-            return QCoreApplication::translate("Kutyapik", "В тренировке числа выбирает игра");
+            return gameChoosesTheNumbers();
     }
     return {};
 }
 
 void FieldWidget::showPractice(const std::optional<GameWindow::Reteaching>& reteaching,
-                               const std::optional<GameWindow::PracticeSummary>& summary) {
+                               const std::optional<GameWindow::PracticeSummary>& summaryAsked) {
+    // A session that ends on a miss shows that sum first, alone: the two cards would overlap.
+    const std::optional<GameWindow::PracticeSummary> summary =
+        reteaching ? std::nullopt : summaryAsked;
     const auto sameReteaching = [](const std::optional<GameWindow::Reteaching>& a,
                                    const std::optional<GameWindow::Reteaching>& b) {
         return a.has_value() == b.has_value() &&
@@ -126,6 +128,26 @@ qreal FieldWidget::sumCardFoot() const {
 
 QRectF FieldWidget::sumCardPlaceFor(const GameWindow::Reteaching& reteaching) const {
     return sumCardPlace(clientRect(), sumCardFoot(), reteaching.fact);
+}
+
+QRectF FieldWidget::shownSumCard() const {
+    return reteaching_ ? sumCardPlaceFor(*reteaching_) : QRectF();
+}
+
+QRectF FieldWidget::shownGlow() const {
+    return reteaching_ ? glowPlace(ghostPlace(reteaching_->ghost)) : QRectF();
+}
+
+QRectF FieldWidget::shownSessionEnd() const {
+    return summary_ ? sessionEndPlace(clientRect(), sessionEndPictureSize(), sessionEndPraise(),
+                                      sessionEndCounts(*summary_))
+                    : QRectF();
+}
+
+// The smiling cloud of the scene (Image16), twice its size.
+QSizeF FieldWidget::sessionEndPictureSize() const {
+    const Picture& cloud = scene_.Image16.picture;
+    return QSizeF(cloud.widthPx * 2, cloud.heightPx * 2);
 }
 
 QRectF FieldWidget::reteachingPlace(const GameWindow::Reteaching& reteaching) const {
@@ -242,18 +264,12 @@ void FieldWidget::paintPractice(QPainter& painter, const QRect& dirty) {
         }
     }
     if (summary_) {
-        const Picture& cloud = scene_.Image16.picture;
-        const QSizeF size(cloud.widthPx * 2, cloud.heightPx * 2);
-        const Picture large = Picture::builtIn(cloud.asset, cloud.widthPx * 2, cloud.heightPx * 2);
-        //: The end of a practice session, on a card with a smiling cloud, over the field.
-        const QString praise = QCoreApplication::translate("Kutyapik", "Молодец!");
-        //: Under «Молодец!» at the end of a practice session: the sums saved of those answered
-        //: (%1); about 500 pixels at most.
-        const QString counts = summary_->answered == 0
-                                   ? QString()
-                                   : QCoreApplication::translate("Kutyapik", "Спасено %n из %1",
-                                                                 nullptr, summary_->saved)
-                                         .arg(summary_->answered);
+        const QSizeF size = sessionEndPictureSize();
+        const Picture large =
+            Picture::builtIn(scene_.Image16.picture.asset, static_cast<int>(size.width()),
+                             static_cast<int>(size.height()));
+        const QString praise = sessionEndPraise();
+        const QString counts = sessionEndCounts(*summary_);
         paintSessionEnd(
             painter, clientRect(), size,
             [&](const QRectF& box) {

@@ -47,11 +47,16 @@ public:
     bool showsOperandHint() const { return hintTimer_.isActive() && hint_ == Hint::GameChooses; }
 
     // What practice has to show now: the sum just lost (over the field, its ghost glowing) and
-    // how a session that is over went. Repaints where that changed.
+    // how a session that is over went, once no sum shows. Repaints where that changed.
     void showPractice(const std::optional<GameWindow::Reteaching>& reteaching,
                       const std::optional<GameWindow::PracticeSummary>& summary);
     const std::optional<GameWindow::Reteaching>& reteachingShown() const { return reteaching_; }
     const std::optional<GameWindow::PracticeSummary>& summaryShown() const { return summary_; }
+    // Where the sum card, its ghost's glow and the end of a session lie now, in the field's
+    // client pixels (unscaled, inside the border); empty while they do not show.
+    QRectF shownSumCard() const;
+    QRectF shownGlow() const;
+    QRectF shownSessionEnd() const;
 
     // A mouse button went down on the field (after which the press goes on as before).
     std::function<void()> pressed;
@@ -74,6 +79,7 @@ private:
     QRect clientRect() const;
     // What practice shows, painted over the scene inside `dirty` (client pixels).
     void paintPractice(QPainter& painter, const QRect& dirty);
+    QSizeF sessionEndPictureSize() const;
     // Where the sum card lies for `reteaching`, and the glow around its ghost.
     QRectF reteachingPlace(const GameWindow::Reteaching& reteaching) const;
     QRectF sumCardPlaceFor(const GameWindow::Reteaching& reteaching) const;

@@ -1,27 +1,25 @@
 #include "practice_button.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 #include "practice_star.h"
+#include "practice_texts.h"
 #include "scene_painter.h"
 
 namespace kutyapik {
 
 namespace {
 
-// Between the button and the one below it, as much as lies between «Сложение» and the top of
-// the window, less a little: the band is 40 pixels high, the button 25.
+// Between the button and «Сложение» under it: the band above the side panel is 40 pixels high
+// and the button 25, which leaves it 8 pixels below the window's top.
 constexpr int kGapPx = 7;
 
 }  // namespace
 
 PracticeButton::PracticeButton(const Button& modeButton, QWidget* parent)
     : FlatButton(parent), modeButton_(modeButton) {
-    //: The tooltip of the practice button (a star between a plus and a minus) above «Сложение».
-    setToolTip(QCoreApplication::translate("Kutyapik", "Тренировка: игра сама выбирает примеры"));
-    //: The practice button's name for screen readers.
-    setAccessibleName(QCoreApplication::translate("Kutyapik", "Тренировка"));
+    setToolTip(practiceButtonToolTip());
+    setAccessibleName(practiceButtonName());
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
     layOut(ViewScale{});
