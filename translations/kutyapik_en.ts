@@ -345,6 +345,34 @@ Do you want to leave the ship?</translation>
         <extracomment>Over the pictures of the children, as the game starts: a child chooses its own picture.</extracomment>
         <translation>Who is playing?</translation>
     </message>
+    <message>
+        <source>Тренировка: игра сама выбирает примеры</source>
+        <extracomment>The tooltip of the practice button (a star between a plus and a minus) above «Сложение».</extracomment>
+        <translation>Practice: the game chooses the sums</translation>
+    </message>
+    <message>
+        <source>Тренировка</source>
+        <extracomment>The practice button&apos;s name for screen readers.</extracomment>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Числа выбирает игра</source>
+        <extracomment>The hint for two seconds after a click on a number in the side panel during practice, beside a star, near the top of the field (700 pixels at most).</extracomment>
+        <translation>The game picks numbers</translation>
+    </message>
+    <message>
+        <source>Молодец!</source>
+        <extracomment>The end of a practice session, on a card with a smiling cloud, over the field.</extracomment>
+        <translation>Well done!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Спасено %n из %1</source>
+        <extracomment>Under «Молодец!» at the end of a practice session: %n sums saved of the %1 answered (500 pixels at most).</extracomment>
+        <translation>
+            <numerusform>%n of %1 saved</numerusform>
+            <numerusform>%n of %1 saved</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>

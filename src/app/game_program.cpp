@@ -227,6 +227,7 @@ struct GameOnScreen {
         };
         dressWindow(pictures, application.devicePixelRatio());
         view->setPlayerControls(controls);
+        view->offerPractice();
         parts.gameScale = [gameView = view] { return gameView->scale().factor; };
         view->fullScreenRequested = [this](bool fullScreen) { window.setFullScreen(fullScreen); };
         parts.program.beforeEnd = [this] { driver.stop(); };

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "field_overlays.h"
 #include "object_tool_tips.h"
+#include "practice_texts.h"
 #include "scene_painter.h"
 
 namespace kutyapik {
@@ -46,9 +48,110 @@ void FieldWidget::setPaused(bool paused) {
 }
 
 void FieldWidget::showSoundHint(bool soundOn) {
-    hintSoundOn_ = soundOn;
+    hint_ = soundOn ? Hint::SoundOn : Hint::SoundOff;
     hintTimer_.start();
     update();
+}
+
+void FieldWidget::showOperandHint() {
+    hint_ = Hint::GameChooses;
+    hintTimer_.start();
+    update();
+}
+
+QString FieldWidget::hintText() const {
+    switch (hint_) {
+        case Hint::SoundOn:
+            //: The hint for two seconds after M turned the sound on.
+            return QCoreApplication::translate("Kutyapik", "Звук включён");
+        case Hint::SoundOff:
+            //: The hint for two seconds after M turned the sound off.
+            return QCoreApplication::translate("Kutyapik", "Звук выключен");
+        case Hint::GameChooses:
+            return gameChoosesTheNumbers();
+    }
+    return {};
+}
+
+void FieldWidget::showPractice(const std::optional<GameWindow::Reteaching>& reteaching,
+                               const std::optional<GameWindow::PracticeSummary>& summaryAsked) {
+    // A session that ends on a miss shows that sum first, alone: the two cards would overlap.
+    const std::optional<GameWindow::PracticeSummary> summary =
+        reteaching ? std::nullopt : summaryAsked;
+    const auto sameReteaching = [](const std::optional<GameWindow::Reteaching>& a,
+                                   const std::optional<GameWindow::Reteaching>& b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (a->fact == b->fact && a->ghost == b->ghost));
+    };
+    if (!sameReteaching(reteaching, reteaching_)) {
+        if (reteaching_) {
+            updateClient(reteachingPlace(*reteaching_));
+        }
+        reteaching_ = reteaching;
+        if (reteaching_) {
+            updateClient(reteachingPlace(*reteaching_));
+        }
+    }
+    const bool sameSummary = summary.has_value() == summary_.has_value() &&
+                             (!summary || (summary->saved == summary_->saved &&
+                                           summary->answered == summary_->answered));
+    if (!sameSummary) {
+        summary_ = summary;
+        update();
+    }
+}
+
+QRect FieldWidget::clientRect() const {
+    const int border = scene_.Picture1.borderPx;
+    return QRect(QPoint(0, 0), designedSize() - QSize(2 * border, 2 * border));
+}
+
+void FieldWidget::updateClient(const QRectF& client) {
+    const int border = scene_.Picture1.borderPx;
+    const QRect rect = client.toAlignedRect().translated(border, border);
+    update(scale_.isIdentity() ? rect : scale_.toWidget(rect));
+}
+
+QRectF FieldWidget::ghostPlace(int ghost) const {
+    return QRectF(pixelRect(scene_.Image4(ghost)));
+}
+
+qreal FieldWidget::sumCardFoot() const {
+    // Above every ghost and its glow: the card covers neither the ghost that glows nor the row
+    // the character fell onto.
+    qreal foot = clientRect().bottom();
+    for (int n = 0; n < scene_.Image4.count(); ++n) {
+        foot = std::min(foot, glowPlace(ghostPlace(n)).top() - 4);
+    }
+    return foot;
+}
+
+QRectF FieldWidget::sumCardPlaceFor(const GameWindow::Reteaching& reteaching) const {
+    return sumCardPlace(clientRect(), sumCardFoot(), reteaching.fact);
+}
+
+QRectF FieldWidget::shownSumCard() const {
+    return reteaching_ ? sumCardPlaceFor(*reteaching_) : QRectF();
+}
+
+QRectF FieldWidget::shownGlow() const {
+    return reteaching_ ? glowPlace(ghostPlace(reteaching_->ghost)) : QRectF();
+}
+
+QRectF FieldWidget::shownSessionEnd() const {
+    return summary_ ? sessionEndPlace(clientRect(), sessionEndPictureSize(), sessionEndPraise(),
+                                      sessionEndCounts(*summary_))
+                    : QRectF();
+}
+
+// The smiling cloud of the scene (Image16), twice its size.
+QSizeF FieldWidget::sessionEndPictureSize() const {
+    const Picture& cloud = scene_.Image16.picture;
+    return QSizeF(cloud.widthPx * 2, cloud.heightPx * 2);
+}
+
+QRectF FieldWidget::reteachingPlace(const GameWindow::Reteaching& reteaching) const {
+    return sumCardPlaceFor(reteaching) | glowPlace(ghostPlace(reteaching.ghost));
 }
 
 QPoint FieldWidget::toClient(QPoint widgetPoint) const {
@@ -123,16 +226,56 @@ void FieldWidget::paintArea(QPainter& painter, const QRect& area) {
                dirty.translated(-border, -border), pictures_, devicePixelRatioF() * scale_.factor);
 
     const QRect inside(QPoint(0, 0), client.size());
+    paintPractice(painter, dirty.translated(-border, -border));
     if (paused_) {
         //: The banner over the dimmed field while the game is paused (P).
         paintPauseBanner(painter, inside, QCoreApplication::translate("Kutyapik", "Пауза"));
     }
     if (hintTimer_.isActive()) {
-        //: The hint for two seconds after M turned the sound on.
-        const QString soundOn = QCoreApplication::translate("Kutyapik", "Звук включён");
-        //: The hint for two seconds after M turned the sound off.
-        const QString soundOff = QCoreApplication::translate("Kutyapik", "Звук выключен");
-        paintSoundHint(painter, inside, hintSoundOn_, hintSoundOn_ ? soundOn : soundOff);
+        if (hint_ == Hint::GameChooses) {
+            paintPracticeHint(painter, inside, hintText());
+        } else {
+            paintSoundHint(painter, inside, hint_ == Hint::SoundOn, hintText());
+        }
+    }
+}
+
+void FieldWidget::paintPractice(QPainter& painter, const QRect& dirty) {
+    const qreal pixelRatio = devicePixelRatioF() * scale_.factor;
+    if (reteaching_) {
+        const QRectF glow = glowPlace(ghostPlace(reteaching_->ghost));
+        if (glow.intersects(dirty)) {
+            // Under the ghost: the glow, then the ghost and whatever lies in front of it again.
+            painter.save();
+            painter.setClipRect(glow, Qt::IntersectClip);
+            paintGlow(painter, ghostPlace(reteaching_->ghost));
+            const auto& objects = scene_.Picture1.order.backToFront();
+            const auto ghost =
+                std::find(objects.begin(), objects.end(), &scene_.Image4(reteaching_->ghost));
+            for (auto it = ghost; it != objects.end(); ++it) {
+                if (glow.intersects(QRectF(pixelRect(**it)))) {
+                    paintObject(painter, **it, pictures_, pixelRatio);
+                }
+            }
+            painter.restore();
+        }
+        if (sumCardPlaceFor(*reteaching_).intersects(dirty)) {
+            paintSumCard(painter, clientRect(), sumCardFoot(), reteaching_->fact);
+        }
+    }
+    if (summary_) {
+        const QSizeF size = sessionEndPictureSize();
+        const Picture large =
+            Picture::builtIn(scene_.Image16.picture.asset, static_cast<int>(size.width()),
+                             static_cast<int>(size.height()));
+        const QString praise = sessionEndPraise();
+        const QString counts = sessionEndCounts(*summary_);
+        paintSessionEnd(
+            painter, clientRect(), size,
+            [&](const QRectF& box) {
+                drawPicture(painter, box.toAlignedRect(), pictures_.pixmap(large, pixelRatio));
+            },
+            praise, counts);
     }
 }
 

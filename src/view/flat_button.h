@@ -9,7 +9,7 @@ namespace kutyapik {
 // A push button that shows its focus as the window's focused control also while its window looks
 // active before the window system has made it so: a window that paints itself that way says so in
 // a `looksActive` property, which the button reads; in any other window the button is as Qt's.
-class FlatButton final : public QPushButton {
+class FlatButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 

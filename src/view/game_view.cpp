@@ -12,6 +12,7 @@
 #include "flat_button.h"
 #include "key_codes.h"
 #include "object_tool_tips.h"
+#include "practice_button.h"
 #include "scene_painter.h"
 #include "shown_text.h"
 #include "window_events.h"
@@ -70,11 +71,33 @@ void GameView::setPlayerControls(PlayerControls& controls) {
         sync();
     };
     controls.soundSwitched = [this] { field_->showSoundHint(controls_->soundOn()); };
+    controls.operandRefused = [this] { field_->showOperandHint(); };
     field_->pressed = [this] {
         controls_->fieldClick();
         sync();
     };
     field_->setPaused(controls.paused());
+}
+
+void GameView::offerPractice() {
+    if (practice_ != nullptr) {
+        return;
+    }
+    practice_ = new PracticeButton(game_.Command1, this);
+    practice_->layOut(scale_);
+    practice_->setCursor(pointers_.cursorFor(game_.Command1.pointer));
+    setTabOrder(practice_, command1_);
+    connect(practice_, &QPushButton::clicked, this, [this] {
+        if (controls_ != nullptr) {
+            controls_->practiceClick();
+            sync();
+        }
+    });
+    practice_->show();
+}
+
+QPushButton* GameView::practiceButton() const {
+    return practice_;
 }
 
 void GameView::clickCommand(int which) {
@@ -100,6 +123,7 @@ void GameView::sync() {
             update(shown);
         }
     }
+    field_->showPractice(game_.reteaching(), game_.practiceSummary());
     field_->sync();
 }
 
@@ -125,6 +149,10 @@ void GameView::layOut() {
         widget->setGeometry(scale_.layoutRect(pixelRect(*button)));
         widget->setCursor(pointers_.cursorFor(button->pointer));
         styleFlatButton(*widget, *button, scale_.factor);
+    }
+    if (practice_ != nullptr) {
+        practice_->layOut(scale_);
+        practice_->setCursor(pointers_.cursorFor(game_.Command1.pointer));
     }
     field_->setGeometry(scale_.layoutRect(pixelRect(game_.Picture1)));
     field_->setScale(scale_.factor);

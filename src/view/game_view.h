@@ -26,6 +26,7 @@ class QPushButton;
 namespace kutyapik {
 
 class FieldWidget;
+class PracticeButton;
 
 // The pictures the game window shows as it opens, in the order it paints them: the sky, the
 // shown sprites of the window, the field's seascape and the shown sprites of the field. For
@@ -44,6 +45,11 @@ public:
     // From now on keys, mode buttons and clicks go through `controls` (which must outlive the
     // view), and the field shows the pause and the sound hints.
     void setPlayerControls(PlayerControls& controls);
+    // Shows the practice button above «Сложение», which starts practice through the controls
+    // (set them first). Without it the window is as designed.
+    void offerPractice();
+    // The practice button once offered, else null.
+    QPushButton* practiceButton() const;
 
     // Asked by F11 (to switch) and, in full screen, by Escape (to leave); both keys go to the game
     // as before while this is not set.
@@ -101,6 +107,7 @@ private:
     FieldWidget* field_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    PracticeButton* practice_ = nullptr;
     PlayerControls* controls_ = nullptr;
     ViewScale scale_;
     QPointer<QWindow> watchedWindow_;

@@ -12,6 +12,15 @@
             <numerusform>Вместе с профилем удаляется %n записей игры.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Спасено %n из %1</source>
+        <extracomment>Under «Молодец!» at the end of a practice session: %n sums saved of the %1 answered (500 pixels at most).</extracomment>
+        <translation>
+            <numerusform>Спасён %n из %1</numerusform>
+            <numerusform>Спасено %n из %1</numerusform>
+            <numerusform>Спасено %n из %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kutyapik::ReportWindow</name>
