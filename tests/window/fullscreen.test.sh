@@ -35,12 +35,11 @@ sleep 1
 /usr/bin/import -window root "$shot"
 cp "$shot" "$KUTYAPIK_SHOTS/fullscreen-$size.png"
 
-# The faces of the two mode buttons and of the practice button above them, scaled and in place:
-# the scene fills the width or the height.
+# The two mode buttons' faces, scaled and in place: the scene fills the width or the height.
 read -r bx by bw bh < <(colour_box "$shot" "#c0ffff")
 [[ -n ${bx:-} ]] || fail "no mode button on the screen"
 near "$((bx + bw / 2))" "$(on_screen "$origin_x" 876)" 3 || fail "the buttons are at x $bx, w $bw"
-near "$by" "$(on_screen "$origin_y" 8)" $((2 + ${scale%.*} * 3)) || fail "the buttons start at y $by"
+near "$by" "$(on_screen "$origin_y" 40)" $((2 + ${scale%.*} * 3)) || fail "the buttons start at y $by"
 near "$((by + bh))" "$(on_screen "$origin_y" 177)" $((2 + ${scale%.*} * 3)) ||
     fail "the buttons end at y $((by + bh))"
 ((origin_x == 0 || origin_y == 0)) || fail "the scene fills neither the width nor the height"
