@@ -184,6 +184,8 @@ private:
     // Parks the session's next fact for the plane, on its mode's timers (`afresh`: stopping
     // whatever ran before); ends the session when it is over.
     void bringNextFact(bool afresh = false);
+    // The fact after one lost comes once its sum has been shown long enough.
+    void bringNextFactAfterReteaching();
     void endPracticeSession();
     void leavePractice();
     // Where practice differs from the modes inside their handlers.
@@ -202,6 +204,7 @@ private:
     FlightRecorder flights_;
     std::optional<PracticeSession> practice_;
     bool practiceEnded_ = false;  // the session is over and the plane stopped
+    bool nextFactAfterReteaching_ = false;
     std::optional<Reteaching> reteaching_;
     std::int64_t reteachingUntilMs_ = 0;
     const GameMode additionMode_;

@@ -37,8 +37,14 @@ void GameWindow::loseCharacter(const GameMode& mode) {
     if (planeHalfGone <= Image2.left) {
         Image6.visible = false;
     }
+    // In practice the sum lost stays in the side panel while it is taught again; the next comes
+    // after.
     if (practising()) {
-        bringNextFact();
+        if (reteaching()) {
+            nextFactAfterReteaching_ = true;
+        } else {
+            bringNextFact();
+        }
     }
 }
 

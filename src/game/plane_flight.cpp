@@ -40,6 +40,8 @@ void GameWindow::flyPlane(const GameMode& mode) {
     }
     releaseWaitingCharacter(mode);
     dropFromUnderThePlane(mode);
+    // Last in the tick: the fact brought may run on the other mode's timers.
+    bringNextFactAfterReteaching();
 }
 
 // The fall timer is left running: a character still falling goes on falling, now as the newly

@@ -6,6 +6,8 @@
 
 #include "game_window.h"
 
+#include <algorithm>
+
 namespace kutyapik {
 
 namespace {
@@ -18,12 +20,24 @@ constexpr float kPutBackGap = 20;
 void GameWindow::startPractice(PracticeSession session) {
     practice_ = std::move(session);
     practiceEnded_ = false;
+    nextFactAfterReteaching_ = false;
     reteaching_.reset();
     reteachingUntilMs_ = 0;
     Label10.visible = false;
     Image2.visible = true;
+    // A plane still coming in from the left (as before any mode) comes at practice's pace.
+    if (Image2.left < 0) {
+        planeSpeed = std::max(planeSpeed, kPracticeReturnSpeed);
+    }
     flights_.replaced(clock_.now());
     bringNextFact(true);
+}
+
+void GameWindow::bringNextFactAfterReteaching() {
+    if (practice_ && nextFactAfterReteaching_ && clock_.now() >= reteachingUntilMs_) {
+        nextFactAfterReteaching_ = false;
+        bringNextFact();
+    }
 }
 
 std::optional<GameWindow::Reteaching> GameWindow::reteaching() const {
@@ -105,6 +119,7 @@ void GameWindow::endPracticeSession() {
 
 void GameWindow::leavePractice() {
     practice_.reset();
+    nextFactAfterReteaching_ = false;
     practiceEnded_ = false;
     reteaching_.reset();
     reteachingUntilMs_ = 0;
@@ -117,15 +132,17 @@ Integer GameWindow::fallThisTick() const {
     return flights_.steeredYet() ? kPracticeFall : kPracticeWaitingFall;
 }
 
+// Until the sum lost has been shown long enough, and the next fact brought in its place.
 bool GameWindow::holdsTheNextDrop() const {
-    return practice_ && clock_.now() < reteachingUntilMs_;
+    return practice_ && (clock_.now() < reteachingUntilMs_ || nextFactAfterReteaching_);
 }
 
 void GameWindow::practiceFactEnded(Outcome outcome) {
     if (!practice_ || practice_->over()) {
         return;
     }
-    if (outcome != Outcome::Saved) {
+    // A character the child never steered is no answer: only a wrong one is taught again.
+    if (outcome == Outcome::Missed) {
         // The sum the character carried, as the session chose it, and where it belonged.
         const Fact fact = practice_->current().value_or(
             Fact{additionMode_.planeTimer.enabled() ? PlayMode::Addition : PlayMode::Subtraction,

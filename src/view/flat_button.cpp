@@ -31,13 +31,17 @@ void FlatButton::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void styleFlatButton(QPushButton& widget, const Button& button, qreal scale) {
+    styleFlatButton(widget, button, scale, button.faceColor);
+}
+
+void styleFlatButton(QPushButton& widget, const Button& button, qreal scale, Rgb faceColor) {
     QFont font = qtFont(button.font);
     if (scale != 1) {
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
     }
     widget.setFont(font);
     const int edge = std::max(2, static_cast<int>(std::lround(2 * scale)));
-    const QColor face(button.faceColor.red, button.faceColor.green, button.faceColor.blue);
+    const QColor face(faceColor.red, faceColor.green, faceColor.blue);
     widget.setStyleSheet(QString("QPushButton { background: %1; color: black;"
                                  " border: %3px outset %2; border-radius: 0; padding: 0; }"
                                  "QPushButton:pressed { border-style: inset; }"

@@ -17,8 +17,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A classic raised button face in the button's own colour, which sinks while pressed; its font
-// is the button's design font. `scale` enlarges the font and the edges for a scaled scene.
+// A classic raised button face in the button's own colour (or `face`), which sinks while
+// pressed; its font is the button's design font. `scale` enlarges the font and the edges for a
+// scaled scene.
 void styleFlatButton(QPushButton& widget, const Button& button, qreal scale = 1);
+void styleFlatButton(QPushButton& widget, const Button& button, qreal scale, Rgb face);
 
 }  // namespace kutyapik

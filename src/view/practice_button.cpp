@@ -32,7 +32,7 @@ QRect PracticeButton::placeAbove(const Button& modeButton) {
 
 void PracticeButton::layOut(const ViewScale& scale) {
     setGeometry(scale.layoutRect(placeAbove(modeButton_)));
-    styleFlatButton(*this, modeButton_, scale.factor);
+    styleFlatButton(*this, modeButton_, scale.factor, kFace);
 }
 
 void PracticeButton::paintEvent(QPaintEvent* event) {

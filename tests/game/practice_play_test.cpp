@@ -149,17 +149,21 @@ TEST_F(Practice, aMissShowsItsSumHoldsTheNextDropAndComesBackSoon) {
     runUntil([this] { return falling(); }, GameWindow::kReteachMs - 20);
     EXPECT_FALSE(falling()) << "a character dropped over the answer being shown";
     EXPECT_TRUE(window.reteaching().has_value());
+    // The side panel still shows the sum being taught, not the next one.
+    EXPECT_EQ(window.Image23.picture, window.Image5(missed.number).picture);
+    EXPECT_EQ(dropNow().operand, missed.operand);
     ASSERT_TRUE(waitForDrop());
     EXPECT_GE(clock.now() - lostAt, GameWindow::kReteachMs);
     EXPECT_FALSE(window.reteaching().has_value());
 
-    bool cameBack = false;
-    for (int drop = 0; drop < 3 && !cameBack; ++drop) {
+    // It comes back after one or two other facts.
+    int cameBackAt = 0;
+    for (int drop = 1; drop <= 3 && cameBackAt == 0; ++drop) {
         ASSERT_TRUE(waitForDrop());
-        cameBack = dropNow() == missed;
+        cameBackAt = dropNow() == missed ? drop : 0;
         playDrop(true);
     }
-    EXPECT_TRUE(cameBack) << "the missed fact did not come back within three drops";
+    EXPECT_GE(cameBackAt, 2) << "the missed fact came back with no other in between, or never";
 }
 
 // Guards against a fall that sinks at the designed pace before the child has touched a key, speeds

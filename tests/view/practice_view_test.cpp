@@ -181,7 +181,8 @@ TEST_F(PracticeView, itsButtonStandsAboveAdditionClearOfEveryDesignedObjectAtEve
         const QWidget& below = *view.childAt(scale.layoutRect(pixelRect(window.Command1)).center());
         EXPECT_EQ(button.width(), below.width());
         EXPECT_EQ(button.height(), below.height());
-        EXPECT_EQ(button.styleSheet(), below.styleSheet());
+        EXPECT_EQ(button.font(), below.font());
+        EXPECT_NE(button.styleSheet(), below.styleSheet()) << "a face of its own";
         for (const QWidget* other : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             EXPECT_TRUE(other == &button || !other->geometry().intersects(button.geometry()));
         }
@@ -268,11 +269,13 @@ TEST_F(PracticeView, anEndedSessionShowsItsCardUntilAModeButton) {
     offerAndShow();
     view.practiceButton()->click();
     missTheDrop();
-    ASSERT_TRUE(runUntil([this] { return window.practiceSummary().has_value(); }, 10'000));
+    ASSERT_TRUE(runUntil([this] { return window.reteaching().has_value(); }, 10'000));
     // The sum missed last shows first, alone; the session's card comes after it.
+    clock.advance(20);
     EXPECT_TRUE(view.field().reteachingShown());
     EXPECT_FALSE(view.field().summaryShown());
-    ASSERT_TRUE(runUntil([this] { return !window.reteaching(); }, GameWindow::kReteachMs));
+    ASSERT_TRUE(runUntil([this] { return window.practiceSummary().has_value(); },
+                         GameWindow::kReteachMs + 1'000));
     clock.advance(400);
     const QImage ended = onScreen();
     ASSERT_TRUE(view.field().summaryShown());
