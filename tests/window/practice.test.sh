@@ -82,11 +82,19 @@ IFS='|' read -r mode number operand answer outcome <<<"$(last_row)"
 [[ $outcome == 1 ]] || fail "the steered character was recorded as outcome $outcome, not missed"
 sign=$([[ $mode == 0 ]] && echo + || echo −)
 echo "missed: $number $sign $operand = $answer"
+# The sum shows on a white card in the sky above the ghosts, the sky itself blue but for a
+# cloud or two.
+white_share() {
+    /usr/bin/convert "$1" -crop 300x80+250+110 +repage -fill black +opaque white \
+        -format "%[fx:mean]" info:
+}
+during=$(white_share "$KUTYAPIK_WORK/reteach.png")
 sleep 4
 grab
 crop_client "$shot" "$game" "$field_x" "$field_y" 789 501 "$KUTYAPIK_WORK/after-reteach.png"
-images_differ "$KUTYAPIK_WORK/reteach.png" "$KUTYAPIK_WORK/after-reteach.png" ||
-    fail "nothing over the field told the right answer after the miss"
+after=$(white_share "$KUTYAPIK_WORK/after-reteach.png")
+awk -v d="$during" -v a="$after" 'BEGIN { exit !(d > 0.4 && a < 0.15) }' ||
+    fail "no card told the right answer after the miss (white over the sky: $during, then $after)"
 
 # --- the missed sum comes back within three drops, and is saved on its ghost ------------------------
 came_back=""
@@ -121,4 +129,4 @@ screenshot practice-saved >/dev/null
 process_alive "$GAME_PID" || fail "the game ended by itself"
 kill -TERM "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
-echo "practice: the missed sum came back at drop $came_back and was saved; passed"
+echo "practice: the answer shown after the miss (white over the sky $during, then $after); the missed sum came back at drop $came_back and was saved; passed"
