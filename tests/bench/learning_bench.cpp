@@ -316,6 +316,15 @@ int main(int argc, char** argv) {
         median(practiceCurve[kDays - 1]), median(randomCurve[kDays - 1]),
         median(practiceCurve[kDays - 1]) / median(randomCurve[kDays - 1]), median(practiceWeak),
         median(randomWeak));
-    std::printf("drops to 90 %%: practice / random = %.2f\n", median(ratios));
+    // Where no learner got there either way, the ratio of the 60 days' drops says nothing of the
+    // target: it is not given as one.
+    if (randomReached == 0 && practiceReached == 0) {
+        std::printf(
+            "drops to 90 %%: practice / random = n/a (neither way reached 90 %% in %d "
+            "days; the 60 days' drops: %.2f)\n",
+            kDays, median(ratios));
+    } else {
+        std::printf("drops to 90 %%: practice / random = %.2f\n", median(ratios));
+    }
     return 0;
 }
