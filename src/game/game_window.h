@@ -136,6 +136,10 @@ public:
     // recognises a waiting character by exactly this place.
     static constexpr float kParkingLeft = 720;
     static constexpr float kParkingTop = 0;
+    // The sink per fall tick every drop sets, and the gap between a put-back plane's right edge
+    // and the field's left edge (twips).
+    static constexpr Integer kDropFallStep = 5;
+    static constexpr float kPutBackGap = 20;
 
 protected:
     // Draws a number in lower..upper into drawnNumber, storing the bounds in randMin and randMax.

@@ -8,15 +8,12 @@ namespace kutyapik {
 
 namespace {
 
-// Gap between the put-back plane's right edge and the field's left edge.
-constexpr float kPutBackGap = 20;
 // The plane's Left while it releases a waiting character, both ends included ...
 constexpr float kReleaseFrom = 300;
 constexpr float kReleaseTo = 1000;
 // ... and while it drops a new one from under itself, both ends excluded.
 constexpr float kMidFlightDropFrom = 1000;
 constexpr float kMidFlightDropTo = 8000;
-constexpr Integer kFallStep = 5;
 
 }  // namespace
 
@@ -72,7 +69,7 @@ void GameWindow::startNewPass(const GameMode& mode) {
     planeStep = 1;
     tryAdd(planeSpeed, planeStep);
     Image2.left = Image2.left + planeSpeed;
-    fallStep = kFallStep;
+    fallStep = kDropFallStep;
     if (mode.fallTimer.enabled() && !flights_.following()) {
         flights_.begin(factsOf(mode), next.visible, clock_.now());
     }
@@ -87,7 +84,7 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
     const bool ridingTheBoat = Image6.visible;
     if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top &&
         !ridingTheBoat && !holdsTheNextDrop()) {
-        fallStep = kFallStep;
+        fallStep = kDropFallStep;
         character.visible = true;
         mode.fallTimer.setEnabled(true);
         if (flights_.following()) {

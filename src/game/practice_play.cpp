@@ -10,13 +10,6 @@
 
 namespace kutyapik {
 
-namespace {
-
-constexpr Integer kFallStep = 5;
-constexpr float kPutBackGap = 20;
-
-}  // namespace
-
 void GameWindow::startPractice(PracticeSession session) {
     practice_ = std::move(session);
     practiceEnded_ = false;
@@ -98,7 +91,7 @@ void GameWindow::bringNextFact(bool afresh) {
     Image23.setPicture(next.picture);
     park(next);
     pieceTop = 0;
-    fallStep = kFallStep;
+    fallStep = kDropFallStep;
 }
 
 void GameWindow::endPracticeSession() {
