@@ -10,6 +10,7 @@
 #include "arithmetic_facts.h"
 #include "key_codes.h"
 #include "player_controls.h"
+#include "practice_books.h"
 #include "practice_session.h"
 #include "recording_services.h"
 #include "scene_setups.h"
@@ -24,17 +25,6 @@ constexpr std::uint64_t kSeed = 7;
 // then 25 a second.
 constexpr std::int64_t kRepeatDelayMs = 660;
 constexpr std::int64_t kRepeatEveryMs = 40;
-
-// A book in which every fact of `mode` is well known: a session then asks the other mode's.
-FactBook bookKnowingEvery(PlayMode mode) {
-    FactBook book;
-    for (const Fact& fact : everyFact()) {
-        if (fact.mode == mode) {
-            book.answer(fact, true, kToday);
-        }
-    }
-    return book;
-}
 
 struct Drop {
     PlayMode mode = PlayMode::Addition;
@@ -208,8 +198,9 @@ TEST_F(Practice, everyGhostIsReachableFromTheWorstDropPlacesAtTheSlowestKeyRepea
                 testing::GameFixture game;
                 game.window.Form_Load();
                 game.window.startPractice(PracticeSession(
-                    bookKnowingEvery(mode == PlayMode::Addition ? PlayMode::Subtraction
-                                                                : PlayMode::Addition),
+                    testing::bookKnowingEvery(
+                        mode == PlayMode::Addition ? PlayMode::Subtraction : PlayMode::Addition,
+                        kToday),
                     kToday, 0, kSeed));
                 GameWindow& w = game.window;
                 ASSERT_EQ(w.Timer1.enabled(), mode == PlayMode::Addition);

@@ -14,6 +14,7 @@
 #include "game_view.h"
 #include "image_difference.h"
 #include "key_codes.h"
+#include "practice_books.h"
 #include "practice_button.h"
 #include "practice_session.h"
 #include "practice_texts.h"
@@ -28,17 +29,6 @@ namespace {
 using testing::GameFixture;
 
 constexpr std::int64_t kToday = 20'000;
-
-// A book in which every fact of `mode` is well known: a session then asks the other mode's.
-FactBook bookKnowingEvery(PlayMode mode) {
-    FactBook book;
-    for (const Fact& fact : everyFact()) {
-        if (fact.mode == mode) {
-            book.answer(fact, true, kToday);
-        }
-    }
-    return book;
-}
 
 QImage rgb(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -215,7 +205,7 @@ TEST_F(PracticeView, aLostSumShowsOverTheFieldWithItsGhostGlowingUntilItsTimeIsU
     for (const Case& test : {Case{PlayMode::Subtraction, PlayMode::Addition},
                              Case{PlayMode::Addition, PlayMode::Subtraction}}) {
         SCOPED_TRACE(test.asked == PlayMode::Addition ? "addition" : "subtraction");
-        book = bookKnowingEvery(test.known);
+        book = testing::bookKnowingEvery(test.known, kToday);
         offerAndShow();
         view.practiceButton()->click();
         missTheDrop();
