@@ -14,6 +14,9 @@ constexpr int kSoonAfter = 2;
 constexpr int kSoonSpread = 2;
 constexpr int kLaterAfter = 5;
 constexpr int kLaterSpread = 4;
+// Misses of one fact in a session after which it is not asked again in that session while
+// anything else can be.
+constexpr std::uint8_t kMissesBeforeRest = 3;
 // Known or due facts answered for each fact being learnt.
 constexpr int kKnownPerLearning = 2;
 constexpr int kPlacementPerFamily = 2;
@@ -118,7 +121,11 @@ void PracticeSession::ended(Outcome outcome, std::int64_t nowMs) {
     }
     if (!saved) {
         std::erase_if(returns_, [&](const Return& pending) { return pending.fact == given.fact; });
-        scheduleReturns(given.fact, drop);
+        // A sum missed again and again only tires the child: after its third miss it rests until
+        // the next session, still being learnt.
+        if (++missesThisSession_[given.fact] < kMissesBeforeRest) {
+            scheduleReturns(given.fact, drop);
+        }
     }
 }
 
@@ -206,7 +213,7 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
     for (std::size_t index = 0; index < kFactCount; ++index) {
         const FactState state = book_.stateAt(index, today_);
         learningInBook = learningInBook || state == FactState::Learning;
-        if (returning[index] || justDropped(index)) {
+        if (returning[index] || justDropped(index) || resting(index)) {
             continue;
         }
         const std::int64_t tie = tieOrder_[index];
@@ -258,11 +265,11 @@ PracticeSession::Choice PracticeSession::chooseRegular() const {
             continue;
         }
         const bool introducible = newGiven_ < limits_.newFacts || givenAsNew_[index];
-        const int rank = justDropped(index)        ? 4
-                         : returning[index]        ? 1
-                         : book_.answeredAt(index) ? 2
-                         : introducible            ? 3
-                                                   : 5;
+        const int rank = justDropped(index)                           ? 4
+                         : returning[index]                           ? 1
+                         : book_.answeredAt(index) && !resting(index) ? 2
+                         : introducible                               ? 3
+                                                                      : 5;
         fallback.offer(index, {rank, lastAnswered_[index], tieOrder_[index], 0});
     }
     const std::size_t fact = fallback.fact.value_or(0);
@@ -317,6 +324,10 @@ void PracticeSession::scheduleReturns(std::size_t fact, int missedDrop) {
     returns_.push_back(Return{fact, soon, missedDrop + kSoonAfter + kSoonSpread - 1, true});
     const int later = missedDrop + kLaterAfter + static_cast<int>(random() % kLaterSpread);
     returns_.push_back(Return{fact, later, missedDrop + kLaterAfter + kLaterSpread - 1, false});
+}
+
+bool PracticeSession::resting(std::size_t fact) const {
+    return missesThisSession_[fact] >= kMissesBeforeRest;
 }
 
 std::uint64_t PracticeSession::random() {

@@ -3,7 +3,8 @@
 // One practice session of one child: the game asks which fact to drop next and says how each one
 // ended. The choice:
 // - A fact missed comes back after one or two other facts, and once more later in the session
-//   (4 to 7 others after the miss; another miss starts both afresh).
+//   (4 to 7 others after the miss; another miss starts both afresh). Missed a third time, it
+//   rests until the next session: it is not asked again while anything else can be.
 // - A placement comes first for a child whose record says little: about 20 facts, two of every
 //   family not yet answered twice, so that the book (fact_book.h) knows where the child stands.
 // - Then facts due for review, most overdue first, mixed with the facts being learnt: about two
@@ -84,6 +85,8 @@ private:
     Choice chooseRegular() const;
     bool justDropped(std::size_t fact) const;
     bool thirdInARow(std::size_t fact) const;
+    // Missed too often this session to be asked again in it, while anything else can be.
+    bool resting(std::size_t fact) const;
     void endReturn(const Choice& given, bool answered);
     void endPlacement(const Choice& given, bool answered);
     void scheduleReturns(std::size_t fact, int missedDrop);
@@ -103,6 +106,7 @@ private:
     std::array<std::uint32_t, kFactCount> tieOrder_{};
     std::array<int, kFactCount> lastAnswered_{};
     std::array<bool, kFactCount> givenAsNew_{};
+    std::array<std::uint8_t, kFactCount> missesThisSession_{};
 
     std::optional<Choice> current_;
     bool currentEnded_ = true;

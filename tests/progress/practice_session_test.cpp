@@ -181,7 +181,11 @@ TEST(PracticeSession, missedFactComesBackWithinThreeDropsAndAgainLater) {
             return Outcome::Saved;
         });
         ASSERT_EQ(drops.size(), 30u);
+        std::map<Fact, int> misses;
         for (const auto& [at, fact] : missed) {
+            if (++misses[fact] >= 3) {
+                continue;  // a third miss rests the fact (the test below)
+            }
             std::vector<int> back;
             for (int later = at + 1; later < static_cast<int>(drops.size()); ++later) {
                 if (drops[later].fact == fact) {
@@ -195,13 +199,14 @@ TEST(PracticeSession, missedFactComesBackWithinThreeDropsAndAgainLater) {
             EXPECT_LE(back[1], 8) << "seed " << seed << ", missed at " << at;
         }
     }
-    // A child who misses much: every miss still comes back within three drops.
+    // A child who misses much: every miss but a fact's third still comes back within three drops.
     for (std::uint64_t seed = 0; seed < 200; ++seed) {
         PracticeSession session(seed % 2 == 0 ? FactBook{} : answeredBook(20, 6), kToday, kStartMs,
                                 seed);
         const auto drops = play(session, erratic(seed, 2, 0));
+        std::map<Fact, int> misses;
         for (std::size_t at = 0; at + 3 < drops.size(); ++at) {
-            if (drops[at].outcome != Outcome::Missed) {
+            if (drops[at].outcome != Outcome::Missed || ++misses[drops[at].fact] >= 3) {
                 continue;
             }
             const bool back = drops[at + 1].fact == drops[at].fact ||
@@ -215,6 +220,25 @@ TEST(PracticeSession, missedFactComesBackWithinThreeDropsAndAgainLater) {
 // Guards against a placement that is asked again and again, that samples some families and not
 // others, that comes to a child with a long record, or whose answers do not set where the
 // child stands.
+// Guards against a sum the child cannot get coming back every third drop for the whole session.
+TEST(PracticeSession, aFactMissedThreeTimesRestsForTheRestOfTheSession) {
+    for (std::uint64_t seed = 0; seed < 10; ++seed) {
+        PracticeSession session(answeredBook(3, 5), kToday, kStartMs, seed);
+        std::optional<Fact> stuck;
+        const auto drops = play(session, [&stuck](int, const Fact& fact) {
+            if (!stuck) {
+                stuck = fact;
+            }
+            return fact == *stuck ? Outcome::Missed : Outcome::Saved;
+        });
+        ASSERT_EQ(drops.size(), 30u);
+        const auto asked = std::count_if(drops.begin(), drops.end(),
+                                         [&](const Drop& drop) { return drop.fact == *stuck; });
+        EXPECT_EQ(asked, 3) << "seed " << seed;
+        EXPECT_EQ(session.book().stateOf(*stuck, kToday), FactState::Learning);
+    }
+}
+
 TEST(PracticeSession, placementSpansTheFamiliesOnceAndSetsTheStartingStates) {
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
         PracticeSession first(FactBook{}, kToday, kStartMs, seed);
