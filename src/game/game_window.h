@@ -110,13 +110,16 @@ public:
     // would have caught it; nothing once its time is up.
     struct Reteaching {
         Fact fact;
-        int ghost = 0;
+        int ghost() const { return fact.answer(); }
+        friend bool operator==(const Reteaching&, const Reteaching&) = default;
     };
     std::optional<Reteaching> reteaching() const;
-    // How the session went, once it is over and the plane has stopped (until a mode button).
+    // How the session went, once it is over and the plane has stopped (until a mode button): never
+    // while a sum lost is still shown.
     struct PracticeSummary {
         int saved = 0;
         int answered = 0;
+        friend bool operator==(const PracticeSummary&, const PracticeSummary&) = default;
     };
     std::optional<PracticeSummary> practiceSummary() const;
     // How long a lost sum stays shown, and the sink per fall tick in practice before and after

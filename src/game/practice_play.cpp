@@ -135,12 +135,8 @@ void GameWindow::practiceFactEnded(Outcome outcome) {
         return;
     }
     // A character the child never steered is no answer: only a wrong one is taught again.
-    if (outcome == Outcome::Missed) {
-        // The sum the character carried, as the session chose it, and where it belonged.
-        const Fact fact = practice_->current().value_or(
-            Fact{additionMode_.planeTimer.enabled() ? PlayMode::Addition : PlayMode::Subtraction,
-                 pieceIndex, 0});
-        reteaching_ = Reteaching{.fact = fact, .ghost = ghostIndex};
+    if (const auto fact = practice_->current(); fact && outcome == Outcome::Missed) {
+        reteaching_ = Reteaching{*fact};
         reteachingUntilMs_ = clock_.now() + kReteachMs;
     }
     practice_->ended(outcome, clock_.now());

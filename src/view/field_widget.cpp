@@ -74,16 +74,8 @@ QString FieldWidget::hintText() const {
 }
 
 void FieldWidget::showPractice(const std::optional<GameWindow::Reteaching>& reteaching,
-                               const std::optional<GameWindow::PracticeSummary>& summaryAsked) {
-    // A session that ends on a miss shows that sum first, alone: the two cards would overlap.
-    const std::optional<GameWindow::PracticeSummary> summary =
-        reteaching ? std::nullopt : summaryAsked;
-    const auto sameReteaching = [](const std::optional<GameWindow::Reteaching>& a,
-                                   const std::optional<GameWindow::Reteaching>& b) {
-        return a.has_value() == b.has_value() &&
-               (!a || (a->fact == b->fact && a->ghost == b->ghost));
-    };
-    if (!sameReteaching(reteaching, reteaching_)) {
+                               const std::optional<GameWindow::PracticeSummary>& summary) {
+    if (reteaching != reteaching_) {
         if (reteaching_) {
             updateClient(reteachingPlace(*reteaching_));
         }
@@ -92,10 +84,7 @@ void FieldWidget::showPractice(const std::optional<GameWindow::Reteaching>& rete
             updateClient(reteachingPlace(*reteaching_));
         }
     }
-    const bool sameSummary = summary.has_value() == summary_.has_value() &&
-                             (!summary || (summary->saved == summary_->saved &&
-                                           summary->answered == summary_->answered));
-    if (!sameSummary) {
+    if (summary != summary_) {
         summary_ = summary;
         update();
     }
@@ -135,7 +124,7 @@ QRectF FieldWidget::shownSumCard() const {
 }
 
 QRectF FieldWidget::shownGlow() const {
-    return reteaching_ ? glowPlace(ghostPlace(reteaching_->ghost)) : QRectF();
+    return reteaching_ ? glowPlace(ghostPlace(reteaching_->ghost())) : QRectF();
 }
 
 QRectF FieldWidget::shownSessionEnd() const {
@@ -151,7 +140,7 @@ QSizeF FieldWidget::sessionEndPictureSize() const {
 }
 
 QRectF FieldWidget::reteachingPlace(const GameWindow::Reteaching& reteaching) const {
-    return sumCardPlaceFor(reteaching) | glowPlace(ghostPlace(reteaching.ghost));
+    return sumCardPlaceFor(reteaching) | glowPlace(ghostPlace(reteaching.ghost()));
 }
 
 QPoint FieldWidget::toClient(QPoint widgetPoint) const {
@@ -243,15 +232,15 @@ void FieldWidget::paintArea(QPainter& painter, const QRect& area) {
 void FieldWidget::paintPractice(QPainter& painter, const QRect& dirty) {
     const qreal pixelRatio = devicePixelRatioF() * scale_.factor;
     if (reteaching_) {
-        const QRectF glow = glowPlace(ghostPlace(reteaching_->ghost));
+        const QRectF glow = glowPlace(ghostPlace(reteaching_->ghost()));
         if (glow.intersects(dirty)) {
             // Under the ghost: the glow, then the ghost and whatever lies in front of it again.
             painter.save();
             painter.setClipRect(glow, Qt::IntersectClip);
-            paintGlow(painter, ghostPlace(reteaching_->ghost));
+            paintGlow(painter, ghostPlace(reteaching_->ghost()));
             const auto& objects = scene_.Picture1.order.backToFront();
             const auto ghost =
-                std::find(objects.begin(), objects.end(), &scene_.Image4(reteaching_->ghost));
+                std::find(objects.begin(), objects.end(), &scene_.Image4(reteaching_->ghost()));
             for (auto it = ghost; it != objects.end(); ++it) {
                 if (glow.intersects(QRectF(pixelRect(**it)))) {
                     paintObject(painter, **it, pictures_, pixelRatio);

@@ -46,8 +46,9 @@ public:
     void showOperandHint();
     bool showsOperandHint() const { return hintTimer_.isActive() && hint_ == Hint::GameChooses; }
 
-    // What practice has to show now: the sum just lost (over the field, its ghost glowing) and
-    // how a session that is over went, once no sum shows. Repaints where that changed.
+    // What practice has to show now: the sum just lost (over the field, its ghost glowing) or
+    // how a session that is over went (the game ends one after its last sum has shown).
+    // Repaints where that changed.
     void showPractice(const std::optional<GameWindow::Reteaching>& reteaching,
                       const std::optional<GameWindow::PracticeSummary>& summary);
     const std::optional<GameWindow::Reteaching>& reteachingShown() const { return reteaching_; }

@@ -134,7 +134,7 @@ TEST_F(Practice, aMissShowsItsSumHoldsTheNextDropAndComesBackSoon) {
     const auto shown = window.reteaching();
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(shown->fact, (Fact{missed.mode, missed.number, missed.operand}));
-    EXPECT_EQ(shown->ghost, answer);
+    EXPECT_EQ(shown->ghost(), answer);
     const std::int64_t lostAt = clock.now();
     runUntil([this] { return falling(); }, GameWindow::kReteachMs - 20);
     EXPECT_FALSE(falling()) << "a character dropped over the answer being shown";

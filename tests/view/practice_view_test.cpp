@@ -230,7 +230,7 @@ TEST_F(PracticeView, aLostSumShowsOverTheFieldWithItsGhostGlowingUntilItsTimeIsU
                       QString("%1 + %2 = %3").arg(f.answer()).arg(f.operand).arg(f.number));
         }
         const QRect card = onView(field.shownSumCard());
-        const QRect ghost = onView(QRectF(pixelRect(window.Image4(lost.ghost))));
+        const QRect ghost = onView(QRectF(pixelRect(window.Image4(lost.ghost()))));
         const QRect glow = onView(field.shownGlow());
         EXPECT_FALSE(card.intersects(glow));
         for (int n = 0; n < kGhostCount; ++n) {
