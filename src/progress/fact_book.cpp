@@ -26,7 +26,6 @@ void FactBook::answer(const Fact& fact, bool right, std::int64_t day) {
     }
 
     const bool knownBefore = familyKnown(familyName);
-    family.lastDay = family.answers == 0 ? day : std::max(family.lastDay, day);
     ++family.answers;
     family.right += right ? 1 : 0;
     family.factsAnswered += progress.answered ? 0 : 1;
@@ -80,7 +79,7 @@ int FactBook::levelOf(const Fact& fact) const {
     if (progress.answered) {
         return progress.level;
     }
-    return familyKnown(familyOf(fact)) ? kFamilyLevel : 0;
+    return familyKnown(familyOfIndex(*index)) ? kFamilyLevel : 0;
 }
 
 std::optional<std::int64_t> FactBook::dueDayOf(const Fact& fact) const {

@@ -75,7 +75,6 @@ private:
         int answers = 0;
         int right = 0;
         int factsAnswered = 0;
-        std::int64_t lastDay = 0;
         std::int64_t knownSinceDay = 0;  // the day it last came to be shown known
         friend bool operator==(const FamilyProgress&, const FamilyProgress&) = default;
     };
