@@ -416,11 +416,12 @@ void loadSoundAndRecordWithFirstMode(GameWithServices& parts, PlayerControls& co
 void startPracticeWhenAsked(GameOnScreen& onScreen, PracticeSessions& practice) {
     PlayerControls& controls = onScreen.controls;
     controls.practiceSession = [&practice] { return practice.make(); };
-    onScreen.parts.clock.afterTick = [gameView = onScreen.view, &practice, &controls] {
+    TimerQueue& clock = onScreen.parts.clock;
+    clock.afterTick = [before = std::move(clock.afterTick), &practice, &controls] {
         if (controls.practiceAsked() && practice.readyNow()) {
             controls.practiceReady();
         }
-        gameView->sync();
+        before();
     };
 }
 

@@ -30,9 +30,8 @@ public:
     PracticeSessions(QString recordPath, Clocks clocks);
 
     // A session for the child playing now, or nothing while that child's history is being read
-    // for it (waiting() then holds until readyNow()).
+    // for it (until readyNow()).
     std::optional<PracticeSession> make();
-    bool waiting() const { return waiting_; }
     // The read a session waits for has come in: make() now makes it.
     bool readyNow();
 
