@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <functional>
+#include <initializer_list>
 #include <variant>
 #include <vector>
 
@@ -161,27 +162,31 @@ TEST(ReportWindow, readsTheRecordFileWithoutHoldingUpItsThread) {
         << textOf(window).toStdString();
 }
 
+// Makes at `path` a record of two children, the first and Маша (profile 2), with one missed
+// 7 + 6 = 13 (put on 12) for each profile in `missesOf`.
+void keepTwoChildren(const QString& path, std::initializer_list<std::int64_t> missesOf) {
+    RecordStore store(path);
+    ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+    ProfileBook book(store);
+    ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
+    CharacterRow row;
+    row.number = 7;
+    row.operand = 6;
+    row.answer = 13;
+    row.outcome = Outcome::Missed;
+    row.ghostPassed = 12;
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    for (const std::int64_t profile : missesOf) {
+        ASSERT_FALSE(store.add(row, now, profile));
+    }
+}
+
 // With more than one child on record the window offers them, all children together first, and
 // shows the one asked for: each child's sums are that child's alone, all children's the sum.
 TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
     testing::TempFolder folder;
     const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
-    {
-        RecordStore store(path);
-        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
-        ProfileBook book(store);
-        ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
-        CharacterRow row;
-        row.number = 7;
-        row.operand = 6;
-        row.answer = 13;
-        row.outcome = Outcome::Missed;
-        row.ghostPassed = 12;
-        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
-        ASSERT_FALSE(store.add(row, now, 1));
-        ASSERT_FALSE(store.add(row, now, 2));
-        ASSERT_FALSE(store.add(row, now, 2));
-    }
+    ASSERT_NO_FATAL_FAILURE(keepTwoChildren(path, {1, 2, 2}));
     ReportWindow window(
         path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
     const auto shownFor = [&window](const std::function<void()>& choose) {
@@ -212,18 +217,7 @@ TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
 TEST(ReportWindow, offersPracticeForTheOneChildItShows) {
     testing::TempFolder folder;
     const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
-    {
-        RecordStore store(path);
-        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
-        ProfileBook book(store);
-        ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
-        CharacterRow row;
-        row.number = 7;
-        row.operand = 6;
-        row.answer = 13;
-        row.outcome = Outcome::Missed;
-        ASSERT_FALSE(store.add(row, QDateTime::currentMSecsSinceEpoch(), 2));
-    }
+    ASSERT_NO_FATAL_FAILURE(keepTwoChildren(path, {2}));
     ReportWindow window(
         path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
     std::vector<std::int64_t> practised;
