@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "picture.h"
+#include "utterance.h"
 
 namespace kutyapik {
 
@@ -38,6 +39,10 @@ public:
     virtual void executeMediaCommand(std::string_view command) = 0;
     // Starts a wave file asynchronously, cutting off any wave that is still playing.
     virtual void playWave(std::string_view path) = 0;
+    // Speaks `utterance` over the other sounds, cutting off what is still being said (never
+    // queued behind it); an empty one only silences the voice. A sound without a voice says
+    // nothing.
+    virtual void say(const Utterance& utterance) { static_cast<void>(utterance); }
 };
 
 // Knows whether another copy of the program runs. The first copy to ask keeps the answer "no"

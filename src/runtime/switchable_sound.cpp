@@ -46,4 +46,10 @@ void SwitchableSound::playWave(std::string_view path) {
     }
 }
 
+void SwitchableSound::say(const Utterance& utterance) {
+    if (sound_) {
+        sound_->say(utterance);
+    }
+}
+
 }  // namespace kutyapik

@@ -35,6 +35,7 @@ public:
 
     void executeMediaCommand(std::string_view command) override;
     void playWave(std::string_view path) override;
+    void say(const Utterance& utterance) override;
 
 private:
     void endSound(std::unique_ptr<SoundService> sound);
