@@ -373,6 +373,16 @@ Do you want to leave the ship?</translation>
             <numerusform>%n of %1 saved</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Голос включён</source>
+        <extracomment>The hint for two seconds after V turned on the voice that says the sums aloud.</extracomment>
+        <translation>Voice on</translation>
+    </message>
+    <message>
+        <source>Голос выключен</source>
+        <extracomment>The hint for two seconds after V turned the voice off.</extracomment>
+        <translation>Voice off</translation>
+    </message>
 </context>
 <context>
     <name>QtMessageBox</name>

@@ -145,6 +145,7 @@ void GameWindow::saveCharacter(const GameMode& mode, Sprite& character) {
     mode.boatTimer.setEnabled(true);
     flights_.saved(factsOf(mode), clock_.now());
     practiceFactEnded(Outcome::Saved);
+    voice_.saved();
     tryAdd(savedCount, 1);  // at 32767 the count stays there and the label shows it again
     Label7.caption = decimalText(savedCount);
 }

@@ -185,6 +185,7 @@ void GameWindow::Command1_Click() {
     Image5(pieceIndex).top = kParkingTop;
     Image6.visible = false;
     Image7.visible = false;
+    voice_.modeStarted(Guidance::Addition);
     followModeStart(additionMode_);
 }
 
@@ -207,6 +208,7 @@ void GameWindow::Command2_Click() {
     Image23.setPicture(Image5(pieceIndex).picture);
     Image5(pieceIndex).top = kParkingTop;
     Image5(pieceIndex).left = kParkingLeft;
+    voice_.modeStarted(Guidance::Subtraction);
     followModeStart(subtractionMode_);
 }
 
@@ -221,6 +223,28 @@ void GameWindow::followModeStart(const GameMode& started) {
     if (started.fallTimer.enabled() && !flights_.following()) {
         flights_.begin(factsOf(started), currentCharacter().visible, clock_.now());
     }
+    if (started.fallTimer.enabled() && currentCharacter().visible) {
+        announceDrop(started);
+    }
+}
+
+Fact GameWindow::sumOf(const GameMode& mode) const {
+    return Fact{mode.kind, pieceIndex, integerFromText(mode.operandLabel.caption).value_or(0)};
+}
+
+std::optional<Fact> GameWindow::sumInSight() const {
+    for (const GameMode* mode : {&additionMode_, &subtractionMode_}) {
+        const Sprite& character = Image5(pieceIndex);
+        if (mode->planeTimer.enabled() && mode->fallTimer.enabled() && character.visible &&
+            !Image6.visible && !flights_.sinking()) {
+            return sumOf(*mode);
+        }
+    }
+    return std::nullopt;
+}
+
+void GameWindow::announceDrop(const GameMode& mode) {
+    voice_.sumInSight(sumOf(mode));
 }
 
 CharacterFacts GameWindow::factsOf(const GameMode& mode) const {

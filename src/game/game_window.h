@@ -11,6 +11,7 @@
 #include "flight_recorder.h"
 #include "game_mode.h"
 #include "game_scene.h"
+#include "game_voice.h"
 #include "integer.h"
 #include "practice_session.h"
 #include "services.h"
@@ -40,6 +41,12 @@ public:
     // From now on every character that falls ends as one row in `record`. Without a call the
     // game keeps no record.
     void recordPlayTo(RecordOfPlay& record) { flights_.recordTo(record); }
+
+    // What the game says aloud; silent until given a sound to speak through.
+    GameVoice& voice() { return voice_; }
+    // The sum of the character falling in sight, with the operand as it stands now; nothing
+    // while none falls in sight (before a drop, once in the sea, after a save).
+    std::optional<Fact> sumInSight() const;
 
     // Start-up and the mode buttons.
     void Form_Load();
@@ -201,6 +208,11 @@ private:
     void practiceFactEnded(Outcome outcome);
     void practicePass();
 
+    // The current character's sum in `mode`, with the operand as its label shows it now.
+    Fact sumOf(const GameMode& mode) const;
+    // A character of `mode` has just come into sight.
+    void announceDrop(const GameMode& mode);
+
     // The rules that tell the modes apart.
     void playAdditionSaveSound();
     void playSubtractionSaveSound();
@@ -209,6 +221,7 @@ private:
 
     TimerQueue& clock_;
     FlightRecorder flights_;
+    GameVoice voice_;
     std::optional<PracticeSession> practice_;
     bool practiceEnded_ = false;  // the session is over and the plane stopped
     bool nextFactAfterReteaching_ = false;

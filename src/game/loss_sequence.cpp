@@ -26,6 +26,11 @@ void GameWindow::loseCharacter(const GameMode& mode) {
     const Outcome outcome = flights_.steeredYet() ? Outcome::Missed : Outcome::NeverSteered;
     flights_.lost(factsOf(mode), clock_.now());
     practiceFactEnded(outcome);
+    if (!practising()) {
+        voice_.lostInMode(sumOf(mode));
+    } else if (const std::optional<Reteaching> taught = reteaching()) {
+        voice_.reteach(taught->fact);
+    }
     tryAdd(lostCount, 1);  // at 32767 the count stays there, as the saved count does
     Label9.caption = decimalText(lostCount);
     Image3.visible = true;

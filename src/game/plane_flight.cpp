@@ -84,6 +84,7 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
     const bool ridingTheBoat = Image6.visible;
     if (Image2.left >= kReleaseFrom && Image2.left <= kReleaseTo && character.top < Image1.top &&
         !ridingTheBoat && !holdsTheNextDrop()) {
+        const bool inSightAlready = character.visible && mode.fallTimer.enabled();
         fallStep = kDropFallStep;
         character.visible = true;
         mode.fallTimer.setEnabled(true);
@@ -91,6 +92,9 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
             flights_.shown();
         } else {
             flights_.begin(factsOf(mode), true, clock_.now());
+        }
+        if (!inSightAlready) {
+            announceDrop(mode);
         }
     }
 }
@@ -119,6 +123,7 @@ void GameWindow::dropFromUnderThePlane(const GameMode& mode) {
     next.left = Image2.left;
     mode.fallTimer.setEnabled(true);
     flights_.begin(factsOf(mode), true, clock_.now());
+    announceDrop(mode);
 }
 
 }  // namespace kutyapik

@@ -24,7 +24,14 @@ void PlayerControls::keyDown(int keyCode, int shift) {
         practiceClick();
         return;
     }
+    if (keyCode == keys::kV) {
+        chooseVoice(!voiceOn());
+        return;
+    }
     kutyapik::keyDown(game_, keyCode, shift);
+    if (keyCode == keys::kSpace) {
+        game_.voice().repeat(game_.sumInSight());
+    }
 }
 
 void PlayerControls::pause() {
@@ -54,6 +61,16 @@ void PlayerControls::chooseSound(bool on) {
     }
     if (soundChosen) {
         soundChosen(on);
+    }
+}
+
+void PlayerControls::chooseVoice(bool on) {
+    game_.voice().setOn(on);
+    if (voiceSwitched) {
+        voiceSwitched();
+    }
+    if (voiceChosen) {
+        voiceChosen(on);
     }
 }
 
@@ -118,6 +135,18 @@ void PlayerControls::restartMode() {
 
 void PlayerControls::fieldClick() {
     resume();
+}
+
+void PlayerControls::pressOnField(const SceneObject* target) {
+    if (paused()) {
+        resume();
+        return;
+    }
+    if (target == &game_.currentCharacter()) {
+        if (const std::optional<Fact> sum = game_.sumInSight()) {
+            game_.voice().repeat(sum);
+        }
+    }
 }
 
 void PlayerControls::clickOn(SceneObject& target) {

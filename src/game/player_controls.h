@@ -6,7 +6,9 @@
 //
 // - P and Pause pause and resume. While paused the game's clock stands still (every timer keeps
 //   the time it had left), and every other key is ignored.
-// - M turns the sound off and on (not while paused).
+// - M turns the sound off and on (not while paused), the voice with it; V turns the voice alone
+//   off and on. Space, beside what it does in the game, says the sum in sight again (or what to
+//   do, with none), and so does a click on the falling character.
 // - A mode button resumes and then starts its mode; a click on the field resumes.
 // - The exit and about buttons and the banner work as ever; the operand labels wait for play.
 // - T, or the practice button, starts practice (the game chooses the sums); in practice a click
@@ -39,6 +41,9 @@ public:
     // The player's choice of sound: switched at once, then told through soundSwitched and
     // soundChosen.
     void chooseSound(bool on);
+    bool voiceOn() const { return game_.voice().on(); }
+    // The player's choice of voice, told like the sound's through voiceSwitched and voiceChosen.
+    void chooseVoice(bool on);
 
     // The mode buttons, a press on the field, and a click on one of the window's objects (the
     // MouseDown and MouseUp of the exit and about buttons go straight to window_events.h: they
@@ -52,6 +57,9 @@ public:
     void practiceReady();
     bool practiceAsked() const { return practiceAsked_; }
     void fieldClick();
+    // A press on the field on `target`, one of the field's objects (or none): it resumes a paused
+    // game, and on the falling character says its sum again.
+    void pressOnField(const SceneObject* target);
     // Another child takes over: the mode last started starts afresh, as its button would start
     // it, so the character in flight ends as replaced. Before any mode, it only resumes.
     void restartMode();
@@ -68,6 +76,8 @@ public:
     // Told after every choice of sound: the view shows its hint, the program keeps the choice.
     std::function<void()> soundSwitched;
     std::function<void(bool soundOn)> soundChosen;
+    std::function<void()> voiceSwitched;
+    std::function<void(bool voiceOn)> voiceChosen;
 
 private:
     enum class ModeButton { None, Addition, Subtraction, Practice };

@@ -23,6 +23,7 @@ void GameWindow::startPractice(PracticeSession session) {
         planeSpeed = std::max(planeSpeed, kPracticeReturnSpeed);
     }
     flights_.replaced(clock_.now());
+    voice_.modeStarted(Guidance::Practice);
     bringNextFact(true);
 }
 

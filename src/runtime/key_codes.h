@@ -18,5 +18,6 @@ inline constexpr int kPause = 19;
 inline constexpr int kM = 'M';
 inline constexpr int kP = 'P';
 inline constexpr int kT = 'T';
+inline constexpr int kV = 'V';
 
 }  // namespace kutyapik::keys

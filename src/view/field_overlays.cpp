@@ -101,6 +101,34 @@ void paintSpeaker(QPainter& painter, const QRectF& box, bool soundOn) {
     }
 }
 
+void paintBalloon(QPainter& painter, const QRectF& box, bool voiceOn) {
+    // A speech balloon in the left two thirds, its tail down to the left; dots for a voice that
+    // talks, a cross on the right for one that keeps quiet.
+    const qreal s = box.height();
+    const QPointF o = box.topLeft();
+    QPainterPath balloon;
+    balloon.addRoundedRect(QRectF(o + QPointF(0.02 * s, 0.14 * s), QSizeF(0.58 * s, 0.48 * s)),
+                           0.16 * s, 0.16 * s);
+    QPainterPath tail;
+    tail.moveTo(o + QPointF(0.14 * s, 0.56 * s));
+    tail.lineTo(o + QPointF(0.08 * s, 0.86 * s));
+    tail.lineTo(o + QPointF(0.32 * s, 0.60 * s));
+    tail.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.drawPath(balloon.united(tail));
+    painter.setBrush(Qt::white);
+    for (const qreal x : {0.17, 0.31, 0.45}) {
+        painter.drawEllipse(o + QPointF(x * s, 0.38 * s), 0.045 * s, 0.045 * s);
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (!voiceOn) {
+        painter.setPen(QPen(kCrossRed, 0.09 * s, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(o + QPointF(0.66 * s, 0.32 * s), o + QPointF(0.96 * s, 0.68 * s));
+        painter.drawLine(o + QPointF(0.96 * s, 0.32 * s), o + QPointF(0.66 * s, 0.68 * s));
+    }
+}
+
 QPointF hintCentre(const QRect& client) {
     return QPointF(QRectF(client).center().x(), client.top() + 40 + kHintHeight / 2);
 }
@@ -171,6 +199,16 @@ void paintSoundHint(QPainter& painter, const QRect& client, bool soundOn, const 
     paintCard(painter, hintCentre(client), kHintHeight, QSizeF(kHintSymbol, kHintSymbol),
               bannerFont(kHintFontPx), text, [&painter, soundOn](const QRectF& symbol) {
                   paintSpeaker(painter, symbol, soundOn);
+              });
+    painter.restore();
+}
+
+void paintVoiceHint(QPainter& painter, const QRect& client, bool voiceOn, const QString& text) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintCard(painter, hintCentre(client), kHintHeight, QSizeF(kHintSymbol, kHintSymbol),
+              bannerFont(kHintFontPx), text, [&painter, voiceOn](const QRectF& symbol) {
+                  paintBalloon(painter, symbol, voiceOn);
               });
     painter.restore();
 }

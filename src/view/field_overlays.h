@@ -20,10 +20,12 @@ void paintPauseBanner(QPainter& painter, const QRect& client, const QString& tex
 // A hint near the top of the field: a speaker, with sound waves when `soundOn`, crossed out
 // otherwise, and `text`.
 void paintSoundHint(QPainter& painter, const QRect& client, bool soundOn, const QString& text);
+// The hint of the voice switched on or off: a speech balloon, talking or crossed out.
+void paintVoiceHint(QPainter& painter, const QRect& client, bool voiceOn, const QString& text);
 
 // The same hint with the star of practice beside `text`.
 void paintPracticeHint(QPainter& painter, const QRect& client, const QString& text);
-// Where either hint lies.
+// Where any of the hints lies.
 QRectF hintPlace(const QRect& client, const QString& text);
 
 // A sum just lost in practice, with its answer, in big digits on a white card centred across

@@ -53,6 +53,12 @@ void FieldWidget::showSoundHint(bool soundOn) {
     update();
 }
 
+void FieldWidget::showVoiceHint(bool voiceOn) {
+    hint_ = voiceOn ? Hint::VoiceOn : Hint::VoiceOff;
+    hintTimer_.start();
+    update();
+}
+
 void FieldWidget::showOperandHint() {
     hint_ = Hint::GameChooses;
     hintTimer_.start();
@@ -67,6 +73,12 @@ QString FieldWidget::hintText() const {
         case Hint::SoundOff:
             //: The hint for two seconds after M turned the sound off.
             return QCoreApplication::translate("Kutyapik", "Звук выключен");
+        case Hint::VoiceOn:
+            //: The hint for two seconds after V turned on the voice that says the sums aloud.
+            return QCoreApplication::translate("Kutyapik", "Голос включён");
+        case Hint::VoiceOff:
+            //: The hint for two seconds after V turned the voice off.
+            return QCoreApplication::translate("Kutyapik", "Голос выключен");
         case Hint::GameChooses:
             return gameChoosesTheNumbers();
     }
@@ -223,6 +235,8 @@ void FieldWidget::paintArea(QPainter& painter, const QRect& area) {
     if (hintTimer_.isActive()) {
         if (hint_ == Hint::GameChooses) {
             paintPracticeHint(painter, inside, hintText());
+        } else if (hint_ == Hint::VoiceOn || hint_ == Hint::VoiceOff) {
+            paintVoiceHint(painter, inside, hint_ == Hint::VoiceOn, hintText());
         } else {
             paintSoundHint(painter, inside, hint_ == Hint::SoundOn, hintText());
         }
@@ -286,7 +300,7 @@ void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void FieldWidget::mousePressEvent(QMouseEvent* event) {
     if (pressed) {
-        pressed();
+        pressed(objectAt(scene_.Picture1.order, toClient(event->pos())));
     }
     QWidget::mousePressEvent(event);
 }

@@ -41,7 +41,14 @@ public:
     bool showsPause() const { return paused_; }
     // Shows the hint of the sound just switched on or off, for kSoundHintMs.
     void showSoundHint(bool soundOn);
-    bool showsSoundHint() const { return hintTimer_.isActive() && hint_ != Hint::GameChooses; }
+    bool showsSoundHint() const {
+        return hintTimer_.isActive() && (hint_ == Hint::SoundOn || hint_ == Hint::SoundOff);
+    }
+    // Shows the hint of the voice just switched on or off, as long.
+    void showVoiceHint(bool voiceOn);
+    bool showsVoiceHint() const {
+        return hintTimer_.isActive() && (hint_ == Hint::VoiceOn || hint_ == Hint::VoiceOff);
+    }
     // Shows, as long, that in practice the game chooses the numbers.
     void showOperandHint();
     bool showsOperandHint() const { return hintTimer_.isActive() && hint_ == Hint::GameChooses; }
@@ -59,8 +66,9 @@ public:
     QRectF shownGlow() const;
     QRectF shownSessionEnd() const;
 
-    // A mouse button went down on the field (after which the press goes on as before).
-    std::function<void()> pressed;
+    // A mouse button went down on the field, on `target` where it hit one of the field's objects
+    // (after which the press goes on as before).
+    std::function<void(const SceneObject* target)> pressed;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +103,7 @@ private:
     ChangeTracker changes_;
     ViewScale scale_;
     bool paused_ = false;
-    enum class Hint { SoundOn, SoundOff, GameChooses };
+    enum class Hint { SoundOn, SoundOff, VoiceOn, VoiceOff, GameChooses };
     Hint hint_ = Hint::SoundOn;
     QTimer hintTimer_;
     std::optional<GameWindow::Reteaching> reteaching_;

@@ -71,9 +71,10 @@ void GameView::setPlayerControls(PlayerControls& controls) {
         sync();
     };
     controls.soundSwitched = [this] { field_->showSoundHint(controls_->soundOn()); };
+    controls.voiceSwitched = [this] { field_->showVoiceHint(controls_->voiceOn()); };
     controls.operandRefused = [this] { field_->showOperandHint(); };
-    field_->pressed = [this] {
-        controls_->fieldClick();
+    field_->pressed = [this](const SceneObject* target) {
+        controls_->pressOnField(target);
         sync();
     };
     field_->setPaused(controls.paused());
