@@ -24,6 +24,10 @@ CommandLine readCommandLine(const QCoreApplication& application) {
     const QCommandLineOption fullScreen("fullscreen", "Start in full screen (F11 switches).");
     const QCommandLineOption mute(
         "mute", "Start without sound, for this run only (M switches, and keeps the choice).");
+    const QCommandLineOption noVoice(
+        "no-voice",
+        "Start without the voice that says the sums, for this run only (V switches, and keeps "
+        "the choice).");
     const QCommandLineOption practice(
         "practice", "Starts practice at once: the game chooses the sums the child needs (T).");
     const QCommandLineOption profile(
@@ -31,13 +35,15 @@ CommandLine readCommandLine(const QCoreApplication& application) {
         "name");
     const QCommandLineOption profiles(
         "profiles", "Shows the parent's window of the children alone: add, rename, remove.");
-    parser.addOptions({language, noRecord, report, fullScreen, mute, practice, profile, profiles});
+    parser.addOptions(
+        {language, noRecord, report, fullScreen, mute, noVoice, practice, profile, profiles});
     parser.process(application);
     return CommandLine{.language = parser.value(language),
                        .keepRecord = !parser.isSet(noRecord),
                        .report = parser.isSet(report),
                        .fullScreen = parser.isSet(fullScreen),
                        .mute = parser.isSet(mute),
+                       .noVoice = parser.isSet(noVoice),
                        .practice = parser.isSet(practice),
                        .profile = parser.value(profile),
                        .profiles = parser.isSet(profiles)};

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the program is told when it starts:
-// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--practice] [--profile <name>]
+// `kutyapik [--lang <language>] [--fullscreen] [--mute] [--no-voice] [--practice]
+//           [--profile <name>]
 //           [--no-record | --report | --profiles]`.
 // Without options the game starts exactly as it always has.
 
@@ -20,6 +21,7 @@ struct CommandLine {
     bool report = false;
     bool fullScreen = false;  // --fullscreen
     bool mute = false;        // --mute: no sound this run, whatever the kept choice says
+    bool noVoice = false;     // --no-voice: no voice this run, whatever the kept choice says
     bool practice = false;    // --practice: practice starts as the game opens
     // --profile: the child who plays, by the name a parent gave; empty for the picker's choice.
     QString profile;

@@ -31,6 +31,7 @@
 #include "lock_file_guard.h"
 #include "mod_gradient.h"
 #include "parent_gate.h"
+#include "phrasebook.h"
 #include "picture_catalog.h"
 #include "player_badge.h"
 #include "player_controls.h"
@@ -172,7 +173,10 @@ struct GameWithServices {
                      const CommandLine& commandLine)
         : playingProfile(lastPlayer.lastPlayer().value_or(kFirstChild)),
           muted(commandLine.mute),
+          voiceless(commandLine.noVoice),
           soundSetting(problems, SoundSetting::defaultFile(), SoundSetting::keyFor(playingProfile)),
+          voiceSetting(problems, SoundSetting::defaultFile(),
+                       SoundSetting::voiceKeyFor(playingProfile)),
           sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
           pictureFiles(files, problems, {"samoletLL.gif"}),
           aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale)),
@@ -185,10 +189,12 @@ struct GameWithServices {
     static constexpr std::int64_t kFirstChild = SoundSetting::kFirstProfile;
     LastPlayerSetting lastPlayer{SoundSetting::defaultFile()};
     std::int64_t playingProfile;
-    const bool muted;  // --mute: no child's choice turns the sound on in this run
+    const bool muted;      // --mute: no child's choice turns the sound on in this run
+    const bool voiceless;  // --no-voice: nor the voice
     const DataFiles files = programDataFiles();
     QtMessageBox messageBox;
     SoundSetting soundSetting;
+    SoundSetting voiceSetting;
     SwitchableSound sound;
     LockFileGuard singleCopy;
     BackgroundPictureLoader pictureFiles;
@@ -212,6 +218,15 @@ struct GameWithServices {
     GameWindow game;
 };
 
+// The game says what to do and the sums aloud through its sound, in the language it speaks, unless
+// the child chose silence or --no-voice asks for it for this run.
+void speakAloud(GameWithServices& parts, const SpokenLanguage& language) {
+    GameVoice& voice = parts.game.voice();
+    voice.speakThrough(parts.sound, voiceLanguageOf(language.language().toStdString()),
+                       seedOfTheClockNow());
+    voice.setOn(parts.voiceSetting.soundOn() && !parts.voiceless);
+}
+
 // The game window as the player sees it: the view in its painted frame, the controls the view
 // hands keys and clicks to, and what drives the clock and ends the program.
 struct GameOnScreen {
@@ -224,6 +239,9 @@ struct GameOnScreen {
           signals([&closer = parts.windowHost] { closer.close(UnloadMode::SessionEnd); }) {
         controls.soundChosen = [&setting = parts.soundSetting](bool soundOn) {
             setting.keep(soundOn);
+        };
+        controls.voiceChosen = [&setting = parts.voiceSetting](bool voiceOn) {
+            setting.keep(voiceOn);
         };
         dressWindow(pictures, application.devicePixelRatio());
         view->setPlayerControls(controls);
@@ -369,6 +387,11 @@ struct ChildrenOnScreen {
             if (!parts.muted && controls.soundOn() != parts.soundSetting.soundOn()) {
                 controls.chooseSound(parts.soundSetting.soundOn());
             }
+            parts.voiceSetting.readFor(SoundSetting::voiceKeyFor(child.id));
+            if (!parts.voiceless && controls.voiceOn() != parts.voiceSetting.soundOn()) {
+                controls.chooseVoice(parts.voiceSetting.soundOn());
+            }
+            parts.game.voice().listenerChanged();
         }
         onScreen.view->sync();
     }
@@ -474,6 +497,7 @@ int runGame(QApplication& application, const CommandLine& commandLine) {
     const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
 
     GameWithServices parts(pictures, problems, commandLine);
+    speakAloud(parts, language);
     // Made once the record's place is known; outlives the window, whose clock asks it.
     std::optional<PracticeSessions> practice;
     // The pictures of the window as designed, while this thread sets up the window, which then

@@ -27,6 +27,11 @@ QString SoundSetting::keyFor(std::int64_t profile) {
                                     : QStringLiteral("profile-%1/sound").arg(profile);
 }
 
+QString SoundSetting::voiceKeyFor(std::int64_t profile) {
+    return profile == kFirstProfile ? QStringLiteral("voice/on")
+                                    : QStringLiteral("profile-%1/voice").arg(profile);
+}
+
 SoundSetting::SoundSetting(ProblemReport& problems, QString file, QString key)
     : problems_(problems), file_(std::move(file)), key_(std::move(key)) {
     read();

@@ -29,6 +29,8 @@ public:
     // Where the choice of the child with profile `profile` is kept; the first child's is the one
     // player's of before profiles.
     static QString keyFor(std::int64_t profile);
+    // The child's choice of the voice that says the sums (V), kept the same way beside it.
+    static QString voiceKeyFor(std::int64_t profile);
     static constexpr std::int64_t kFirstProfile = 1;
 
     // Reads `file` now. `problems` must outlive this object.
