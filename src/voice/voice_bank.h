@@ -67,5 +67,8 @@ std::string writeVoiceBank(const std::vector<VoiceClip>& clips);
 // The clips of `bytes`, which must outlive what is read; or why not ("cut short in clip 3", ...).
 std::variant<VoiceBank, std::string> readVoiceBank(std::string_view bytes,
                                                    const VoiceBankBounds& bounds = {});
+// A bank read from a string about to go would point into freed bytes.
+std::variant<VoiceBank, std::string> readVoiceBank(std::string&& bytes,
+                                                   const VoiceBankBounds& bounds = {}) = delete;
 
 }  // namespace kutyapik

@@ -40,7 +40,8 @@ TEST(VoiceBank, readsBackWhatTheWriterWrote) {
         {"guidance-practice", 8000, {-300, 300}},
     };
 
-    const auto read = readVoiceBank(writeVoiceBank(clips));
+    const std::string bytes = writeVoiceBank(clips);
+    const auto read = readVoiceBank(bytes);
 
     ASSERT_TRUE(std::holds_alternative<VoiceBank>(read)) << std::get<std::string>(read);
     const VoiceBank& bank = std::get<VoiceBank>(read);
