@@ -10,8 +10,11 @@
 #include <QString>
 
 #include "media_command.h"
+#include "pcm_wave.h"
+#include "phrasebook.h"
 #include "sdl_mixer_library.h"
 #include "sound_decoder.h"
+#include "spoken_sentence.h"
 #include "watched_files.h"
 
 namespace kutyapik {
@@ -95,6 +98,7 @@ public:
         if (mixerOpen_) {
             sdl_->haltChannel(-1);
         }
+        voiceChunk_.reset();
         files_.forgetAll();
         builtIn_.clear();
         if (mixerOpen_) {
@@ -132,8 +136,10 @@ public:
         mixerOpen_ = true;
         ++opens_;
         sdl_->allocateChannels(kPlaybackChannels);
-        // Keeps the wave channel out of Mix_PlayChannel(-1, ...), so media sounds never cut a wave.
-        sdl_->reserveChannels(kWaveChannel + 1);
+        // Keeps the wave and voice channels out of Mix_PlayChannel(-1, ...), so media sounds
+        // never cut a wave or the voice off.
+        static_assert(kWaveChannel == 0 && kVoiceChannel == 1);
+        sdl_->reserveChannels(kVoiceChannel + 1);
         DeviceFormat format;
         sdl_->querySpec(&format.frequency, &format.sampleFormat, &format.channels);
         if (format != deviceFormat_) {
@@ -150,7 +156,63 @@ public:
         if (mixerOpen_ && sdl_->playing(-1) == 0) {
             sdl_->closeAudio();
             mixerOpen_ = false;
+            // Its channel went with the device.
+            voiceChunk_.reset();
         }
+    }
+
+    int channelsPlaying() const { return mixerOpen_ ? sdl_->playing(-1) : 0; }
+    bool voicePlaying() const { return mixerOpen_ && sdl_->playing(kVoiceChannel) != 0; }
+
+    // Cuts off what the voice still says. Opens nothing: with the device closed it says nothing.
+    void silenceVoice() {
+        if (mixerOpen_) {
+            sdl_->haltChannel(kVoiceChannel);
+        }
+        voiceChunk_.reset();
+    }
+
+    // Says `utterance` on the voice's channel, cutting off the sentence before; its length, or
+    // nothing when it cannot be said. The device must be open. `banks` is where the banks come
+    // from, asked once, at the first sentence.
+    std::optional<std::chrono::milliseconds> say(const Utterance& utterance,
+                                                 const VoiceBankSource& banks) {
+        // A sentence that cannot be said still ends the one before: that one is out of date. The
+        // chunk playing is freed only once its channel has stopped.
+        silenceVoice();
+        if (!voiceBanks_) {
+            voiceBanks_.emplace(banks);
+        }
+        const std::string subject = "voice " + std::string(languageCode(utterance.language));
+        std::string whyNot;
+        const VoiceBank* bank = voiceBanks_->bank(utterance.language, whyNot);
+        if (bank == nullptr) {
+            problems_.report(subject, "its bank " + whyNot + "; the voice stays silent");
+            return std::nullopt;
+        }
+        std::variant<SpokenSentence, std::string> sentence = assembleSentence(utterance, *bank);
+        if (const auto* problem = std::get_if<std::string>(&sentence)) {
+            problems_.report(subject,
+                             "\"" + spokenText(utterance) + "\" " + *problem + "; it is not said");
+            return std::nullopt;
+        }
+        const SpokenSentence& spoken = std::get<SpokenSentence>(sentence);
+        // The mixer converts the plain wave to the device's format into a buffer of its own.
+        const std::string wave = pcmWave(spoken);
+        ChunkPointer chunk(
+            sdl_->loadWavRw(sdl_->rwFromConstMem(wave.data(), static_cast<int>(wave.size())), 1),
+            ChunkDeleter{sdl_->freeChunk});
+        if (!chunk) {
+            problems_.report(subject, std::string("a sentence cannot be made (") +
+                                          sdl_->getError() + "); it is not said");
+            return std::nullopt;
+        }
+        voiceChunk_ = std::move(chunk);
+        if (play(voiceChunk_.get(), kVoiceChannel) < 0) {
+            voiceChunk_.reset();
+            return std::nullopt;
+        }
+        return spoken.length();
     }
 
     struct Found {
@@ -247,6 +309,8 @@ private:
     int opens_ = 0;
     DeviceFormat deviceFormat_;
     std::map<std::string, ChunkPointer> builtIn_;  // null where the program has none
+    std::optional<VoiceBanks> voiceBanks_;         // made at the first sentence
+    ChunkPointer voiceChunk_;                      // what the voice says, or said last
 };
 
 SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::string> preload,
@@ -254,9 +318,10 @@ SdlSound::SdlSound(DataFiles files, ProblemReport& problems, std::vector<std::st
     : files_(std::move(files)),
       problems_(problems),
       closeAfterSilence_(closeAfterSilence),
+      voiceBanks_(builtInVoiceBank),
       thread_("kutyapik-sound", std::move(startThread)) {
     for (std::string& path : preload) {
-        pending_.push_back({RequestKind::Preload, std::move(path)});
+        pending_.push_back({RequestKind::Preload, std::move(path), {}});
     }
     // The thread waits for this job before it touches anything of this object's.
     if (thread_.post([this](std::stop_token stop) { run(stop); })) {
@@ -303,11 +368,15 @@ void SdlSound::executeMediaCommand(std::string_view command) {
                          "not understood; only play \"<file>\" is, so it is ignored");
         return;
     }
-    enqueue(RequestKind::Media, *file);
+    enqueue({RequestKind::Media, *file, {}});
 }
 
 void SdlSound::playWave(std::string_view path) {
-    enqueue(RequestKind::Wave, path);
+    enqueue({RequestKind::Wave, std::string(path), {}});
+}
+
+void SdlSound::say(const Utterance& utterance) {
+    enqueue({RequestKind::Voice, {}, utterance});
 }
 
 SdlSound::Activity SdlSound::waitUntilIdle() {
@@ -316,29 +385,40 @@ SdlSound::Activity SdlSound::waitUntilIdle() {
     return activity_;
 }
 
-void SdlSound::enqueue(RequestKind kind, std::string_view path) {
+void SdlSound::useVoiceBanks(VoiceBankSource source) {
+    const std::lock_guard lock(mutex_);
+    voiceBanks_ = std::move(source);
+}
+
+void SdlSound::enqueue(Request request) {
+    const RequestKind kind = request.kind;
+    // Silence alone is no reason to load the sound stack: nothing sounds before.
+    const bool wantsSound = kind != RequestKind::Voice || !request.utterance.words.empty();
     {
         const std::lock_guard lock(mutex_);
         if (stopping_) {
             return;
         }
-        if (kind == RequestKind::Wave) {
-            // A wave still waiting would be cut off by this one the moment it started.
+        if (kind == RequestKind::Wave || kind == RequestKind::Voice) {
+            // A wave or sentence still waiting would be cut off by this one the moment it started;
+            // a sum said late is a sum no longer falling.
             std::erase_if(pending_,
-                          [](const Request& request) { return request.kind == RequestKind::Wave; });
+                          [kind](const Request& waiting) { return waiting.kind == kind; });
         } else {
             const auto waitingMedia = std::count_if(
                 pending_.begin(), pending_.end(),
-                [](const Request& request) { return request.kind == RequestKind::Media; });
+                [](const Request& waiting) { return waiting.kind == RequestKind::Media; });
             if (static_cast<std::size_t>(waitingMedia) >= kMostPendingMediaSounds) {
                 return;
             }
         }
-        pending_.push_back({kind, std::string(path)});
+        pending_.push_back(std::move(request));
     }
     wake_.notify_one();
     // A sound asked for is wanted now, held or not.
-    releaseSoundStack();
+    if (wantsSound) {
+        releaseSoundStack();
+    }
 }
 
 void SdlSound::run(std::stop_token stop) {
@@ -392,7 +472,27 @@ void SdlSound::serve(Mixer& mixer) {
         const Request request = std::move(pending_.front());
         pending_.pop_front();
         busy_ = true;
+        const VoiceBankSource voiceBanks =
+            request.kind == RequestKind::Voice ? voiceBanks_ : VoiceBankSource();
         lock.unlock();
+
+        if (request.kind == RequestKind::Voice) {
+            std::optional<std::chrono::milliseconds> said;
+            if (request.utterance.words.empty()) {
+                mixer.silenceVoice();
+            } else if (mixer.open()) {
+                said = mixer.say(request.utterance, voiceBanks);
+            }
+            lock.lock();
+            activity_.deviceOpens = mixer.opens();
+            if (said) {
+                ++activity_.voicesStarted;
+                activity_.lastVoiceLength = *said;
+            }
+            activity_.channelsPlaying = mixer.channelsPlaying();
+            activity_.voicePlaying = mixer.voicePlaying();
+            continue;
+        }
 
         // Without a device there is nothing to decode for; the device's problem was said once.
         Mixer::Found found;
@@ -415,6 +515,8 @@ void SdlSound::serve(Mixer& mixer) {
             activity_.lastStarted = found.source;
             activity_.lastChannel = channel;
         }
+        activity_.channelsPlaying = mixer.channelsPlaying();
+        activity_.voicePlaying = mixer.voicePlaying();
     }
 }
 

@@ -2,7 +2,8 @@
 
 // Sound on SDL2_mixer, standing in for the two sound services the game was written against: the
 // multimedia command `play "<file>"`, whose sounds may overlap, and asynchronous wave playback,
-// where a new wave cuts off the one still playing.
+// where a new wave cuts off the one still playing; and the voice, which says its sentences from
+// the clips built into the program over both, a new sentence cutting off the one still said.
 //
 // The game's timers must never wait for sound. All the mixer's work (loading the sound library,
 // opening the audio device, decoding files, starting playback, closing down) happens on a thread
@@ -23,6 +24,8 @@
 #include "data_files.h"
 #include "problem_report.h"
 #include "services.h"
+#include "utterance.h"
+#include "voice_banks.h"
 #include "worker.h"
 
 namespace kutyapik {
@@ -31,6 +34,8 @@ class SdlSound final : public SoundService {
 public:
     // The mixer channel kept for waves; media sounds play on the others.
     static constexpr int kWaveChannel = 0;
+    // The mixer channel kept for the voice, so that neither cuts the other or a media sound off.
+    static constexpr int kVoiceChannel = 1;
     // Sound files larger than this are not read: the game's sounds last a second or two. Decoded,
     // a sound lasts at most SoundBounds::longest (30 s, 5.3 MB), so the three game sounds and
     // their built-in stand-ins never hold more than about 32 MB.
@@ -66,6 +71,10 @@ public:
     // ignored and said once.
     void executeMediaCommand(std::string_view command) override;
     void playWave(std::string_view path) override;
+    // The sentence is made on the sound thread from its language's bank, which that thread reads
+    // at the first sentence in the language. A sentence still waiting for the thread is replaced,
+    // never said late. A bank that cannot be used is said once, and the voice stays silent.
+    void say(const Utterance& utterance) override;
 
     // What the sound thread has done so far, as the tests see it.
     struct Activity {
@@ -77,6 +86,11 @@ public:
         // The file of the last sound started, or the built-in sound's resource (":/sound/win.wav").
         std::filesystem::path lastStarted;
         int lastChannel = -1;  // the mixer channel it started on
+        int voicesStarted = 0;
+        std::chrono::milliseconds lastVoiceLength{0};  // of the last sentence started
+        // As the last request was dealt with: the mixer channels playing, the voice's among them.
+        int channelsPlaying = 0;
+        bool voicePlaying = false;
     };
 
 private:
@@ -85,15 +99,19 @@ private:
     // Waits until every request made so far has been dealt with, and tells what was done (while
     // the sound stack is held, that is after its release). The game never waits for the sound.
     Activity waitUntilIdle();
+    // Where the voice's banks come from, built in unless a test says otherwise before the first
+    // say().
+    void useVoiceBanks(VoiceBankSource source);
 
-    enum class RequestKind { Preload, Wave, Media };
+    enum class RequestKind { Preload, Wave, Media, Voice };
     struct Request {
         RequestKind kind;
         std::string path;
+        Utterance utterance;  // for Voice
     };
     class Mixer;  // the SDL side, touched only on the sound thread
 
-    void enqueue(RequestKind kind, std::string_view path);
+    void enqueue(Request request);
     void run(std::stop_token stop);
     // Handles requests until the end.
     void serve(Mixer& mixer);
@@ -101,6 +119,7 @@ private:
     DataFiles files_;
     ProblemReport& problems_;
     std::chrono::milliseconds closeAfterSilence_;
+    VoiceBankSource voiceBanks_;  // under mutex_
 
     std::mutex mutex_;
     std::condition_variable wake_;     // a request came, or the end

@@ -27,9 +27,11 @@ constexpr Phrases kRussian{
     .minus = "минус",
     .makes = "будет",
     .praise = {"Молодец!", "Отлично!", "Здорово!", "Правильно!", "Умница!", "Ура, спасён!"},
-    .guidance = {"Сложи числа и веди его стрелками к привидению с ответом!",
-                 "Вычти число и веди его стрелками к привидению с ответом!",
-                 "Я загадаю примеры. Веди его стрелками к привидению с ответом!"},
+    // Worded for espeak-ng's Russian: it reads a lone «к» as the letter («ка привидению») and
+    // stresses «стрелкАми»; «до» and «стрелочками» it says as a child hears them.
+    .guidance = {"Сложи числа и стрелочками доведи его до привидения с ответом!",
+                 "Вычти число и стрелочками доведи его до привидения с ответом!",
+                 "Я загадаю примеры. Стрелочками доведи его до привидения с ответом!"},
 };
 
 constexpr Phrases kEnglish{
@@ -39,7 +41,8 @@ constexpr Phrases kEnglish{
     .plus = "plus",
     .minus = "minus",
     .makes = "is",
-    .praise = {"Well done!", "Great!", "That's right!", "Super!", "Clever you!", "Hooray, saved!"},
+    // "Hurray": espeak-ng stresses "Hooray" on its first syllable.
+    .praise = {"Well done!", "Great!", "That's right!", "Super!", "Clever you!", "Hurray, saved!"},
     .guidance = {"Add the numbers, and steer him with the arrows to the ghost with the answer!",
                  "Take the number away, and steer him with the arrows to the ghost with the "
                  "answer!",

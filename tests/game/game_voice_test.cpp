@@ -50,8 +50,8 @@ const std::vector<Language>& languages() {
     static const std::vector<Language> all{
         {VoiceLanguage::Russian,
          "Russian",
-         "Сложи числа и веди его стрелками к привидению с ответом!",
-         "Вычти число и веди его стрелками к привидению с ответом!",
+         "Сложи числа и стрелочками доведи его до привидения с ответом!",
+         "Вычти число и стрелочками доведи его до привидения с ответом!",
          "семь плюс два",
          "семь плюс два будет девять",
          "семь плюс три",
@@ -63,7 +63,7 @@ const std::vector<Language>& languages() {
          "seven plus two",
          "seven plus two is nine",
          "seven plus three",
-         {"Well done!", "Great!", "That's right!", "Super!", "Clever you!", "Hooray, saved!"}},
+         {"Well done!", "Great!", "That's right!", "Super!", "Clever you!", "Hurray, saved!"}},
     };
     return all;
 }

@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "failing_thread_start.h"
+#include "phrasebook.h"
+#include "spoken_sentence.h"
 #include "temp_folder.h"
 #include "text_lines.h"
+#include "voice_banks.h"
 
 namespace kutyapik {
 
@@ -24,6 +27,9 @@ namespace kutyapik {
 struct SdlSoundTestAccess {
     // Waits until the sound thread has dealt with every request made so far.
     static SdlSound::Activity waitUntilIdle(SdlSound& sound) { return sound.waitUntilIdle(); }
+    static void useVoiceBanks(SdlSound& sound, VoiceBankSource source) {
+        sound.useVoiceBanks(std::move(source));
+    }
 };
 
 namespace {
@@ -340,12 +346,13 @@ TEST_F(Sound, withoutAnAudioDeviceNothingPlaysAndThatIsSaidOnce) {
         sound.executeMediaCommand("play \"sound\\spas.mp3\"");
         sound.playWave("sound\\win.wav");
         sound.playWave("sound\\Lose.wav");
+        sound.say({VoiceLanguage::English, {SpokenWord::praise(save)}});
     }
     const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(sound);
 
     EXPECT_FALSE(activity.audioOpen);
     EXPECT_EQ(activity.decodes, 0);
-    EXPECT_EQ(activity.wavesStarted + activity.mediaSoundsStarted, 0);
+    EXPECT_EQ(activity.wavesStarted + activity.mediaSoundsStarted + activity.voicesStarted, 0);
     const std::vector<std::string> lines = linesOf(errors.str());
     ASSERT_EQ(lines.size(), 1u) << errors.str();
     EXPECT_EQ(lines[0].rfind("kutyapik: sound: no audio device (", 0), 0u) << lines[0];
@@ -463,6 +470,162 @@ TEST_F(Sound, aSoundMadeWhileTheOneBeforeStillEndsPlaysOnceItHasEnded) {
     EXPECT_EQ(activity.deviceOpens, 1);
     EXPECT_EQ(activity.wavesStarted, 1);
     EXPECT_EQ(errors.str(), "");
+}
+
+// The voice, from the banks built into the program.
+
+Utterance sevenPlusTwo() {
+    return {VoiceLanguage::Russian,
+            {SpokenWord::number(7), {SpokenWord::Kind::Plus}, SpokenWord::number(2)}};
+}
+
+Utterance guidance() {
+    return {VoiceLanguage::English, {SpokenWord::guidance(Guidance::Practice)}};
+}
+
+Utterance two() {
+    return {VoiceLanguage::Russian, {SpokenWord::number(2)}};
+}
+
+// How long the sentence of `utterance` lasts, from the built-in bank.
+std::chrono::milliseconds lengthOf(const Utterance& utterance) {
+    const auto bytes = builtInVoiceBank(utterance.language);
+    const auto bank = readVoiceBank(std::get<std::string_view>(bytes));
+    const auto sentence = assembleSentence(utterance, std::get<VoiceBank>(bank));
+    return std::get<SpokenSentence>(sentence).length();
+}
+
+// Guards against a voice that cuts off a wave or a media sound, or that one of them cuts off:
+// each keeps its own channel playing.
+TEST_F(Sound, theVoiceSpeaksOnItsOwnChannelOverWavesAndMediaSounds) {
+    SdlSound sound(shippedFiles, problems, gameSounds());
+    sound.playWave("sound\\win.wav");
+    sound.executeMediaCommand("play \"sound\\spas.mp3\"");
+    sound.say(sevenPlusTwo());
+    const SdlSound::Activity together = SdlSoundTestAccess::waitUntilIdle(sound);
+    sound.executeMediaCommand("play \"sound\\spas.mp3\"");
+    sound.playWave("sound\\Lose.wav");
+    const SdlSound::Activity more = SdlSoundTestAccess::waitUntilIdle(sound);
+
+    EXPECT_EQ(together.voicesStarted, 1);
+    EXPECT_EQ(together.lastVoiceLength, lengthOf(sevenPlusTwo()));
+    EXPECT_GT(together.lastVoiceLength, std::chrono::milliseconds(1000));
+    EXPECT_EQ(together.channelsPlaying, 3);
+    EXPECT_TRUE(together.voicePlaying);
+    // A second media sound takes a free channel, the new wave the wave's: the voice goes on.
+    EXPECT_EQ(more.channelsPlaying, 4);
+    EXPECT_TRUE(more.voicePlaying);
+    EXPECT_EQ(more.wavesStarted + more.mediaSoundsStarted, 4);
+    EXPECT_EQ(errors.str(), "");
+}
+
+// Guards against a sentence said over the one before, or queued behind it, and against silence
+// that leaves the last sum sounding on.
+TEST_F(Sound, aNewSentenceCutsOffTheOneStillSaidAndSilenceEndsIt) {
+    SdlSound sound(shippedFiles, problems);
+    sound.say(guidance());
+    const SdlSound::Activity guiding = SdlSoundTestAccess::waitUntilIdle(sound);
+    sound.say(two());
+    const SdlSound::Activity cut = SdlSoundTestAccess::waitUntilIdle(sound);
+    // Long enough for "два" to end, far too short for the guidance.
+    std::this_thread::sleep_for(cut.lastVoiceLength + std::chrono::milliseconds(500));
+    sound.executeMediaCommand("play \"sound\\spas.mp3\"");
+    const SdlSound::Activity afterTwo = SdlSoundTestAccess::waitUntilIdle(sound);
+    sound.say(guidance());
+    SdlSoundTestAccess::waitUntilIdle(sound);
+    sound.say({});
+    const SdlSound::Activity silenced = SdlSoundTestAccess::waitUntilIdle(sound);
+
+    ASSERT_GT(guiding.lastVoiceLength, std::chrono::seconds(3));
+    EXPECT_TRUE(guiding.voicePlaying);
+    EXPECT_EQ(cut.voicesStarted, 2);
+    EXPECT_EQ(cut.lastVoiceLength, lengthOf(two()));
+    EXPECT_EQ(cut.channelsPlaying, 1);
+    EXPECT_FALSE(afterTwo.voicePlaying) << "the guidance went on under the next sentence";
+    EXPECT_EQ(silenced.voicesStarted, 3);
+    EXPECT_FALSE(silenced.voicePlaying);
+    EXPECT_EQ(silenced.channelsPlaying, 1) << "silence must leave the media sound playing";
+    EXPECT_EQ(errors.str(), "");
+}
+
+// A sum said late is a sum no longer falling: of the sentences waiting for the thread, only the
+// newest is said. Here the thread waits for the mixer another sound still holds.
+TEST_F(Sound, ofTheSentencesWaitingOnlyTheNewestIsSaid) {
+    auto first = std::make_unique<SdlSound>(shippedFiles, problems);
+    SdlSoundTestAccess::waitUntilIdle(*first);
+    SdlSound next(shippedFiles, problems);
+    next.say(guidance());
+    next.say(two());
+    next.say(sevenPlusTwo());
+    first.reset();
+
+    const SdlSound::Activity activity = SdlSoundTestAccess::waitUntilIdle(next);
+
+    EXPECT_EQ(activity.voicesStarted, 1);
+    EXPECT_EQ(activity.lastVoiceLength, lengthOf(sevenPlusTwo()));
+    EXPECT_EQ(errors.str(), "");
+}
+
+// The drop comes long after the last sound closed the device: its sum must open it again.
+TEST_F(Sound, aSentenceOpensTheDeviceAgainAfterASilenceClosedIt) {
+    SdlSound sound(shippedFiles, problems, {}, std::chrono::milliseconds(20));
+    sound.say(two());
+    const SdlSound::Activity first = SdlSoundTestAccess::waitUntilIdle(sound);
+    std::this_thread::sleep_for(first.lastVoiceLength + std::chrono::milliseconds(400));
+    sound.say(sevenPlusTwo());
+    const SdlSound::Activity second = SdlSoundTestAccess::waitUntilIdle(sound);
+
+    EXPECT_EQ(second.voicesStarted, 2);
+    EXPECT_TRUE(second.voicePlaying);
+    EXPECT_EQ(second.deviceOpens, first.deviceOpens + 1);
+}
+
+struct BadBank {
+    std::string what;
+    std::variant<std::string_view, std::string> russian;  // the bank's bytes, or why none
+    std::string said;                                     // the line on standard error
+};
+
+// A Russian bank that cannot be used is said once; the voice stays silent in Russian, while
+// English and every other sound play on. Guards against a crash on a broken bank, a line on every
+// sentence, and one broken bank silencing everything.
+TEST_F(Sound, aBankThatCannotBeUsedIsSaidOnceAndEverythingElsePlaysOn) {
+    const std::string_view builtIn =
+        std::get<std::string_view>(builtInVoiceBank(VoiceLanguage::Russian));
+    const std::string notABank = "RIFF, not a voice bank at all";
+    const std::vector<BadBank> cases{
+        {"not a bank", std::string_view(notABank),
+         "kutyapik: voice ru: its bank is no voice bank; the voice stays silent"},
+        {"cut short", builtIn.substr(0, builtIn.size() / 2),
+         "kutyapik: voice ru: its bank is cut short in clip "},
+        {"missing", std::string("is not built into the program"),
+         "kutyapik: voice ru: its bank is not built into the program; the voice stays silent"},
+    };
+    for (const BadBank& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream said;
+        ProblemReport report(said);
+        SdlSound sound(shippedFiles, report);
+        SdlSoundTestAccess::useVoiceBanks(sound, [&c](VoiceLanguage language) {
+            return language == VoiceLanguage::Russian ? c.russian : builtInVoiceBank(language);
+        });
+
+        sound.say(sevenPlusTwo());
+        SdlSoundTestAccess::waitUntilIdle(sound);
+        sound.say(two());
+        sound.playWave("sound\\win.wav");
+        const SdlSound::Activity silent = SdlSoundTestAccess::waitUntilIdle(sound);
+        sound.say(guidance());
+        const SdlSound::Activity english = SdlSoundTestAccess::waitUntilIdle(sound);
+
+        EXPECT_EQ(silent.voicesStarted, 0);
+        EXPECT_FALSE(silent.voicePlaying);
+        EXPECT_EQ(silent.wavesStarted, 1);
+        EXPECT_EQ(english.voicesStarted, 1);
+        const std::vector<std::string> lines = linesOf(said.str());
+        ASSERT_EQ(lines.size(), 1u) << said.str();
+        EXPECT_EQ(lines[0].rfind(c.said, 0), 0u) << lines[0];
+    }
 }
 
 }  // namespace
