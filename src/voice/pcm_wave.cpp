@@ -2,17 +2,9 @@
 
 #include <cstdint>
 
+#include "little_endian.h"
+
 namespace kutyapik {
-
-namespace {
-
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
-    }
-}
-
-}  // namespace
 
 std::string pcmWave(const SpokenSentence& sentence) {
     constexpr std::uint32_t kChannels = 1;
@@ -23,19 +15,19 @@ std::string pcmWave(const SpokenSentence& sentence) {
     std::string wave;
     wave.reserve(44 + dataBytes);
     wave += "RIFF";
-    putLittleEndian(wave, 36 + dataBytes, 4);
+    appendLittleEndian(wave, 36 + dataBytes, 4);
     wave += "WAVEfmt ";
-    putLittleEndian(wave, 16, 4);
-    putLittleEndian(wave, 1, 2);  // PCM
-    putLittleEndian(wave, kChannels, 2);
-    putLittleEndian(wave, rate, 4);
-    putLittleEndian(wave, rate * kChannels * kBytesPerSample, 4);
-    putLittleEndian(wave, kChannels * kBytesPerSample, 2);
-    putLittleEndian(wave, kBytesPerSample * 8, 2);
+    appendLittleEndian(wave, 16, 4);
+    appendLittleEndian(wave, 1, 2);  // PCM
+    appendLittleEndian(wave, kChannels, 2);
+    appendLittleEndian(wave, rate, 4);
+    appendLittleEndian(wave, rate * kChannels * kBytesPerSample, 4);
+    appendLittleEndian(wave, kChannels * kBytesPerSample, 2);
+    appendLittleEndian(wave, kBytesPerSample * 8, 2);
     wave += "data";
-    putLittleEndian(wave, dataBytes, 4);
+    appendLittleEndian(wave, dataBytes, 4);
     for (const std::int16_t sample : sentence.samples) {
-        putLittleEndian(wave, static_cast<std::uint16_t>(sample), 2);
+        appendLittleEndian(wave, static_cast<std::uint16_t>(sample), 2);
     }
     return wave;
 }

@@ -2,18 +2,14 @@
 
 #include <optional>
 
+#include "little_endian.h"
+
 namespace kutyapik {
 
 namespace {
 
 constexpr std::string_view kMagic = "KTYVOICE";
 constexpr std::uint32_t kVersion = 1;
-
-void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
-    }
-}
 
 bool isNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -67,15 +63,15 @@ const BankedClip* VoiceBank::find(std::string_view name) const {
 
 std::string writeVoiceBank(const std::vector<VoiceClip>& clips) {
     std::string out(kMagic);
-    putLittleEndian(out, kVersion, 4);
-    putLittleEndian(out, static_cast<std::uint32_t>(clips.size()), 4);
+    appendLittleEndian(out, kVersion, 4);
+    appendLittleEndian(out, static_cast<std::uint32_t>(clips.size()), 4);
     for (const VoiceClip& clip : clips) {
-        putLittleEndian(out, static_cast<std::uint32_t>(clip.name.size()), 2);
+        appendLittleEndian(out, static_cast<std::uint32_t>(clip.name.size()), 2);
         out += clip.name;
-        putLittleEndian(out, static_cast<std::uint32_t>(clip.sampleRate), 4);
-        putLittleEndian(out, static_cast<std::uint32_t>(clip.samples.size()), 4);
+        appendLittleEndian(out, static_cast<std::uint32_t>(clip.sampleRate), 4);
+        appendLittleEndian(out, static_cast<std::uint32_t>(clip.samples.size()), 4);
         for (const std::int16_t sample : clip.samples) {
-            putLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
+            appendLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
         }
     }
     return out;

@@ -1,0 +1,17 @@
+#pragma once
+
+// The byte order of the WAVE files and of the voice's banks.
+
+#include <cstdint>
+#include <string>
+
+namespace kutyapik {
+
+// Appends the low `bytes` bytes of `value`, least significant first.
+inline void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
+    }
+}
+
+}  // namespace kutyapik
