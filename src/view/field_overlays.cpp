@@ -193,33 +193,32 @@ void paintPauseBanner(QPainter& painter, const QRect& client, const QString& tex
     painter.restore();
 }
 
-void paintSoundHint(QPainter& painter, const QRect& client, bool soundOn, const QString& text) {
+// A hint's card near the top of the field: `paintSymbol` draws its symbol beside `text`.
+template <typename SymbolPainter>
+void paintHint(QPainter& painter, const QRect& client, const QString& text,
+               SymbolPainter paintSymbol) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     paintCard(painter, hintCentre(client), kHintHeight, QSizeF(kHintSymbol, kHintSymbol),
-              bannerFont(kHintFontPx), text, [&painter, soundOn](const QRectF& symbol) {
-                  paintSpeaker(painter, symbol, soundOn);
-              });
+              bannerFont(kHintFontPx), text, paintSymbol);
     painter.restore();
+}
+
+void paintSoundHint(QPainter& painter, const QRect& client, bool soundOn, const QString& text) {
+    paintHint(painter, client, text, [&painter, soundOn](const QRectF& symbol) {
+        paintSpeaker(painter, symbol, soundOn);
+    });
 }
 
 void paintVoiceHint(QPainter& painter, const QRect& client, bool voiceOn, const QString& text) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintCard(painter, hintCentre(client), kHintHeight, QSizeF(kHintSymbol, kHintSymbol),
-              bannerFont(kHintFontPx), text, [&painter, voiceOn](const QRectF& symbol) {
-                  paintBalloon(painter, symbol, voiceOn);
-              });
-    painter.restore();
+    paintHint(painter, client, text, [&painter, voiceOn](const QRectF& symbol) {
+        paintBalloon(painter, symbol, voiceOn);
+    });
 }
 
 void paintPracticeHint(QPainter& painter, const QRect& client, const QString& text) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintCard(painter, hintCentre(client), kHintHeight, QSizeF(kHintSymbol, kHintSymbol),
-              bannerFont(kHintFontPx), text,
+    paintHint(painter, client, text,
               [&painter](const QRectF& symbol) { paintStar(painter, symbol); });
-    painter.restore();
 }
 
 QRectF hintPlace(const QRect& client, const QString& text) {
