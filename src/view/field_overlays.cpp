@@ -102,8 +102,8 @@ void paintSpeaker(QPainter& painter, const QRectF& box, bool soundOn) {
 }
 
 void paintBalloon(QPainter& painter, const QRectF& box, bool voiceOn) {
-    // A speech balloon in the left two thirds, its tail down to the left; dots for a voice that
-    // talks, a cross on the right for one that keeps quiet.
+    // A speech balloon in the left two thirds, its tail down to the left, with the dots of talk;
+    // on the right, waves for a voice that talks, a cross for one that keeps quiet.
     const qreal s = box.height();
     const QPointF o = box.topLeft();
     QPainterPath balloon;
@@ -122,7 +122,15 @@ void paintBalloon(QPainter& painter, const QRectF& box, bool voiceOn) {
         painter.drawEllipse(o + QPointF(x * s, 0.38 * s), 0.045 * s, 0.045 * s);
     }
     painter.setBrush(Qt::NoBrush);
-    if (!voiceOn) {
+    if (voiceOn) {
+        // The speaker's waves, coming off the balloon.
+        painter.setPen(QPen(kInk, 0.07 * s, Qt::SolidLine, Qt::RoundCap));
+        for (const qreal radius : {0.16 * s, 0.30 * s}) {
+            const QRectF arc(o.x() + 0.62 * s - radius, o.y() + 0.38 * s - radius, 2 * radius,
+                             2 * radius);
+            painter.drawArc(arc, -50 * 16, 100 * 16);
+        }
+    } else {
         painter.setPen(QPen(kCrossRed, 0.09 * s, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(o + QPointF(0.66 * s, 0.32 * s), o + QPointF(0.96 * s, 0.68 * s));
         painter.drawLine(o + QPointF(0.96 * s, 0.32 * s), o + QPointF(0.66 * s, 0.68 * s));
