@@ -73,6 +73,8 @@ public:
 protected:
     // Centred on the screen the first time it shows.
     void showEvent(QShowEvent* event) override;
+    // Escape and the desktop's Close keys (Ctrl+W) close it, as a parent closes any document.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Offers `children` to choose from (nothing to choose with one), `child_` chosen.

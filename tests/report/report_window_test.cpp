@@ -12,7 +12,9 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <functional>
@@ -111,6 +113,33 @@ TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
     const auto* series =
         qobject_cast<QBarSeries*>(window.findChild<QChartView*>()->chart()->series().front());
     EXPECT_EQ(series->barSets()[0]->count(), 4);  // March, April, May and June
+}
+
+// Guards against a report a parent cannot close from the keyboard: Escape and Ctrl+W close it,
+// also with the focus on one of its buttons, and other keys do not.
+TEST(ReportWindow, escapeAndCtrlWCloseIt) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    for (const Case c : {Case{"Escape", Qt::Key_Escape, Qt::NoModifier, true},
+                         Case{"Ctrl+W", Qt::Key_W, Qt::ControlModifier, true},
+                         Case{"W", Qt::Key_W, Qt::NoModifier, false},
+                         Case{"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, false}}) {
+        SCOPED_TRACE(c.what);
+        QPointer<ReportWindow> window = new ReportWindow(QString(), [] { return kToday; });
+        window->show();
+        QPushButton* button = window->findChildren<QPushButton*>().front();
+        button->setFocus();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(button, &press);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.isNull(), c.closes);
+        delete window.data();
+    }
 }
 
 TEST(ReportWindow, anEmptyRecordShowsASentenceAndAnUnreadableOneSaysWhy) {
