@@ -443,7 +443,7 @@ Do you want to leave the ship?</translation>
     </message>
     <message>
         <source>, чаще всего на %1</source>
-        <translation>, most often put on %1</translation>
+        <translation>, usually answered %1</translation>
     </message>
     <message>
         <source>Успехи сейчас не показать: запись игры не читается (%1).</source>
@@ -459,7 +459,7 @@ Do you want to leave the ship?</translation>
     </message>
     <message>
         <source>Спасено: %1   Упали в море: %2</source>
-        <translation>Saved: %1   Fell into the sea: %2</translation>
+        <translation>Saved: %1   Lost: %2</translation>
     </message>
     <message>
         <source>Ни одного промаха!</source>
@@ -475,11 +475,11 @@ Do you want to leave the ship?</translation>
     </message>
     <message>
         <source>Прибавляли %1: %2, спасено %3 %</source>
-        <translation>Adding %1: %2, %3 % saved</translation>
+        <translation>Adding %1: %2, %3% saved</translation>
     </message>
     <message>
         <source>Вычитали %1: %2, спасено %3 %</source>
-        <translation>Taking away %1: %2, %3 % saved</translation>
+        <translation>Taking away %1: %2, %3% saved</translation>
     </message>
     <message>
         <source>Спасены</source>
@@ -487,7 +487,7 @@ Do you want to leave the ship?</translation>
     </message>
     <message>
         <source>Упали в море</source>
-        <translation>Fell into the sea</translation>
+        <translation>Lost</translation>
     </message>
     <message numerus="yes">
         <source>%n раз</source>
