@@ -375,6 +375,13 @@ struct ChildrenOnScreen {
         // changes child only below.
         parts.playingProfile = child.id;
         if (another) {
+            // The child chosen has not heard what to do yet: the mode starting afresh says it,
+            // in that child's choice of voice.
+            parts.voiceSetting.readFor(SoundSetting::voiceKeyFor(child.id));
+            if (!parts.voiceless && controls.voiceOn() != parts.voiceSetting.soundOn()) {
+                controls.chooseVoice(parts.voiceSetting.soundOn());
+            }
+            parts.game.voice().listenerChanged();
             controls.restartMode();
         } else if (!wasPaused) {
             controls.resume();
@@ -387,11 +394,6 @@ struct ChildrenOnScreen {
             if (!parts.muted && controls.soundOn() != parts.soundSetting.soundOn()) {
                 controls.chooseSound(parts.soundSetting.soundOn());
             }
-            parts.voiceSetting.readFor(SoundSetting::voiceKeyFor(child.id));
-            if (!parts.voiceless && controls.voiceOn() != parts.voiceSetting.soundOn()) {
-                controls.chooseVoice(parts.voiceSetting.soundOn());
-            }
-            parts.game.voice().listenerChanged();
         }
         onScreen.view->sync();
     }

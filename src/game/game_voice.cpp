@@ -41,8 +41,9 @@ void GameVoice::setOn(bool on) {
 
 void GameVoice::modeStarted(Guidance guidance) {
     playing_ = guidance;
+    // Guidance not said (the voice off) is still to be heard once the voice is on.
     bool& heard = guided_[static_cast<std::size_t>(guidance)];
-    if (!heard) {
+    if (!heard && on_ && sound_ != nullptr) {
         heard = true;
         say(Utterance{language_, {SpokenWord::guidance(guidance)}});
     }

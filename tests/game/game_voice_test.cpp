@@ -186,6 +186,17 @@ TEST_F(SpokenControls, givesEachModesGuidanceOnceUnlessAskedOrAnotherChildPlays)
     EXPECT_EQ(voice.said[3], voice.said[1]);
 }
 
+// Guards against guidance counted as heard while the voice was off: the child never hears it.
+TEST_F(SpokenControls, guidanceNotSaidWithTheVoiceOffIsSaidOnceItIsOn) {
+    controls.chooseVoice(false);
+    controls.command1Click();
+    ASSERT_EQ(voice.said, std::vector<std::string>{""}) << "only the silence of V";
+    controls.chooseVoice(true);
+    controls.command1Click();
+    ASSERT_EQ(voice.said.size(), 2u);
+    EXPECT_EQ(voice.said[1], "Сложи числа и стрелочками доведи его до привидения с ответом!");
+}
+
 // Guards against a repeat that says a stale operand, a click anywhere repeating, and Space
 // losing what it did before (restarting the fall countdown).
 TEST_F(SpokenControls, spaceAndAClickOnTheFallingCharacterSayItsSumAsItStandsNow) {
