@@ -10,7 +10,6 @@
 #include <QString>
 
 #include "media_command.h"
-#include "pcm_wave.h"
 #include "phrasebook.h"
 #include "sdl_mixer_library.h"
 #include "sound_decoder.h"
@@ -198,7 +197,7 @@ public:
         }
         const SpokenSentence& spoken = std::get<SpokenSentence>(sentence);
         // The mixer converts the plain wave to the device's format into a buffer of its own.
-        const std::string wave = pcmWave(spoken);
+        const std::string wave = monoPcmWave(spoken.sampleRate, spoken.samples).bytes;
         ChunkPointer chunk(
             sdl_->loadWavRw(sdl_->rwFromConstMem(wave.data(), static_cast<int>(wave.size())), 1),
             ChunkDeleter{sdl_->freeChunk});

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "little_endian.h"
+
 namespace kutyapik {
 
 namespace {
@@ -21,12 +23,6 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t c
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     }
     return value;
-}
-
-void putLittleEndian(std::string& out, std::uint32_t value, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        out.push_back(static_cast<char>((value >> (8 * i)) & 0xffu));
-    }
 }
 
 struct WaveFormat {
@@ -85,17 +81,17 @@ PlainWave makeWave(const WaveFormat& format, std::string_view samples) {
     std::string out;
     out.reserve(44 + samples.size());
     out += "RIFF";
-    putLittleEndian(out, static_cast<std::uint32_t>(36 + samples.size()), 4);
+    appendLittleEndian(out, static_cast<std::uint32_t>(36 + samples.size()), 4);
     out += "WAVEfmt ";
-    putLittleEndian(out, 16, 4);
-    putLittleEndian(out, format.tag, 2);
-    putLittleEndian(out, format.channels, 2);
-    putLittleEndian(out, format.rate, 4);
-    putLittleEndian(out, format.rate * frameBytes, 4);
-    putLittleEndian(out, frameBytes, 2);
-    putLittleEndian(out, format.bits, 2);
+    appendLittleEndian(out, 16, 4);
+    appendLittleEndian(out, format.tag, 2);
+    appendLittleEndian(out, format.channels, 2);
+    appendLittleEndian(out, format.rate, 4);
+    appendLittleEndian(out, format.rate * frameBytes, 4);
+    appendLittleEndian(out, frameBytes, 2);
+    appendLittleEndian(out, format.bits, 2);
     out += "data";
-    putLittleEndian(out, static_cast<std::uint32_t>(samples.size()), 4);
+    appendLittleEndian(out, static_cast<std::uint32_t>(samples.size()), 4);
     out += samples;
     return PlainWave{std::move(out)};
 }
@@ -249,6 +245,19 @@ std::variant<PlainWave, std::string> plainWave(std::string_view bytes, const Sou
         return checkedWave(bytes, bounds);
     }
     return decodedMp3(bytes, bounds);
+}
+
+PlainWave monoPcmWave(int sampleRate, std::span<const std::int16_t> samples) {
+    std::string bytes;
+    bytes.reserve(samples.size() * 2);
+    for (const std::int16_t sample : samples) {
+        appendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
+    }
+    return makeWave(WaveFormat{.tag = kFormatPcm,
+                               .channels = 1,
+                               .rate = static_cast<std::uint32_t>(sampleRate),
+                               .bits = 16},
+                    bytes);
 }
 
 }  // namespace kutyapik

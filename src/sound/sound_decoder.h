@@ -8,6 +8,8 @@
 // whose every field was checked and whose decoded size is known before it is allocated.
 
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,5 +37,9 @@ struct PlainWave {
 // be decoded (...)", "lasts ..."). Uses no global state: safe on any thread.
 std::variant<PlainWave, std::string> plainWave(std::string_view bytes,
                                                const SoundBounds& bounds = {});
+
+// 16-bit mono `samples` at `sampleRate` as a plain WAVE (the voice's sentences). The caller keeps
+// the rate and the length within SoundBounds.
+PlainWave monoPcmWave(int sampleRate, std::span<const std::int16_t> samples);
 
 }  // namespace kutyapik

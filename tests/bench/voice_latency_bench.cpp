@@ -22,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "pcm_wave.h"
 #include "sdl_sound.h"
+#include "sound_decoder.h"
 #include "spoken_sentence.h"
 #include "voice_banks.h"
 #include "worker.h"
@@ -145,7 +145,8 @@ void printMaking() {
           std::pair{"miss \"семь плюс два будет девять. Ура…\"", missed()}}) {
         const double make = microsEach(200, [&] {
             const auto sentence = assembleSentence(utterance, bank);
-            (void)pcmWave(std::get<SpokenSentence>(sentence));
+            const SpokenSentence& spoken = std::get<SpokenSentence>(sentence);
+            (void)monoPcmWave(spoken.sampleRate, spoken.samples);
         });
         const SpokenSentence sentence = std::get<SpokenSentence>(assembleSentence(utterance, bank));
         const std::size_t chunk = sentence.samples.size() * 2 /* 22.05 to 44.1 kHz */ *
@@ -153,8 +154,8 @@ void printMaking() {
         std::printf(
             "%-46s %8.1f us to make; %lld ms; wave %zu bytes, chunk at 44.1 kHz stereo "
             "%zu bytes\n",
-            what, make, static_cast<long long>(sentence.length().count()), pcmWave(sentence).size(),
-            chunk);
+            what, make, static_cast<long long>(sentence.length().count()),
+            monoPcmWave(sentence.sampleRate, sentence.samples).bytes.size(), chunk);
     }
 }
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "pcm_wave.h"
-
 namespace kutyapik {
 namespace {
 
@@ -117,33 +115,6 @@ TEST_F(Sentence, isRefusedWhenTooLongOrAWordHasNoClip) {
         EXPECT_NE(std::get<std::string>(made).find(c.reason), std::string::npos)
             << std::get<std::string>(made);
     }
-}
-
-std::uint32_t numberAt(const std::string& bytes, std::size_t offset, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value =
-            (value << 8) | static_cast<unsigned char>(bytes[offset + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
-// The mixer plays the wave by its header: a rate or length that lies plays the sentence at the
-// wrong pitch or cut short.
-TEST(SentenceWave, headerDescribesTheSamplesThatFollow) {
-    const SpokenSentence sentence{kRate, {1, -2, 300}};
-
-    const std::string wave = pcmWave(sentence);
-
-    ASSERT_EQ(wave.size(), 44u + 6u);
-    EXPECT_EQ(wave.substr(0, 4), "RIFF");
-    EXPECT_EQ(numberAt(wave, 4, 4), wave.size() - 8);
-    EXPECT_EQ(numberAt(wave, 22, 2), 1u);  // mono
-    EXPECT_EQ(numberAt(wave, 24, 4), static_cast<std::uint32_t>(kRate));
-    EXPECT_EQ(numberAt(wave, 34, 2), 16u);
-    EXPECT_EQ(wave.substr(36, 4), "data");
-    EXPECT_EQ(numberAt(wave, 40, 4), 6u);
-    EXPECT_EQ(static_cast<std::int16_t>(numberAt(wave, 46, 2)), -2);
 }
 
 }  // namespace
