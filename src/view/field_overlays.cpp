@@ -71,6 +71,26 @@ void paintCard(QPainter& painter, QPointF centre, qreal height, QSizeF symbolSiz
     painter.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
+// Beside a symbol of `size` whose right edge's middle is `from`: the waves of something that
+// sounds, or the red cross of something silent.
+void paintWavesOrCross(QPainter& painter, QPointF from, qreal size, bool sounds) {
+    const qreal s = size;
+    painter.setBrush(Qt::NoBrush);
+    if (sounds) {
+        painter.setPen(QPen(kInk, 0.07 * s, Qt::SolidLine, Qt::RoundCap));
+        for (const qreal radius : {0.17 * s, 0.31 * s}) {
+            painter.drawArc(QRectF(from - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)),
+                            -50 * 16, 100 * 16);
+        }
+    } else {
+        painter.setPen(QPen(kCrossRed, 0.09 * s, Qt::SolidLine, Qt::RoundCap));
+        const QPointF top(0.08 * s, -0.18 * s);
+        const QPointF span(0.32 * s, 0.36 * s);
+        painter.drawLine(from + top, from + top + span);
+        painter.drawLine(from + top + QPointF(span.x(), 0), from + top + QPointF(0, span.y()));
+    }
+}
+
 void paintSpeaker(QPainter& painter, const QRectF& box, bool soundOn) {
     // The box is square; the speaker fills its left half, waves or a cross its right half.
     const qreal s = box.height();
@@ -86,19 +106,7 @@ void paintSpeaker(QPainter& painter, const QRectF& box, bool soundOn) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInk);
     painter.drawPath(speaker);
-    painter.setBrush(Qt::NoBrush);
-    if (soundOn) {
-        painter.setPen(QPen(kInk, 0.07 * s, Qt::SolidLine, Qt::RoundCap));
-        for (const qreal radius : {0.18 * s, 0.32 * s}) {
-            const QRectF arc(o.x() + 0.5 * s - radius, o.y() + 0.5 * s - radius, 2 * radius,
-                             2 * radius);
-            painter.drawArc(arc, -50 * 16, 100 * 16);
-        }
-    } else {
-        painter.setPen(QPen(kCrossRed, 0.09 * s, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(o + QPointF(0.60 * s, 0.32 * s), o + QPointF(0.92 * s, 0.68 * s));
-        painter.drawLine(o + QPointF(0.92 * s, 0.32 * s), o + QPointF(0.60 * s, 0.68 * s));
-    }
+    paintWavesOrCross(painter, o + QPointF(0.5 * s, 0.5 * s), s, soundOn);
 }
 
 void paintBalloon(QPainter& painter, const QRectF& box, bool voiceOn) {
@@ -121,20 +129,7 @@ void paintBalloon(QPainter& painter, const QRectF& box, bool voiceOn) {
     for (const qreal x : {0.17, 0.31, 0.45}) {
         painter.drawEllipse(o + QPointF(x * s, 0.38 * s), 0.045 * s, 0.045 * s);
     }
-    painter.setBrush(Qt::NoBrush);
-    if (voiceOn) {
-        // The speaker's waves, coming off the balloon.
-        painter.setPen(QPen(kInk, 0.07 * s, Qt::SolidLine, Qt::RoundCap));
-        for (const qreal radius : {0.16 * s, 0.30 * s}) {
-            const QRectF arc(o.x() + 0.62 * s - radius, o.y() + 0.38 * s - radius, 2 * radius,
-                             2 * radius);
-            painter.drawArc(arc, -50 * 16, 100 * 16);
-        }
-    } else {
-        painter.setPen(QPen(kCrossRed, 0.09 * s, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(o + QPointF(0.66 * s, 0.32 * s), o + QPointF(0.96 * s, 0.68 * s));
-        painter.drawLine(o + QPointF(0.96 * s, 0.32 * s), o + QPointF(0.66 * s, 0.68 * s));
-    }
+    paintWavesOrCross(painter, o + QPointF(0.6 * s, 0.38 * s), s, voiceOn);
 }
 
 QPointF hintCentre(const QRect& client) {
