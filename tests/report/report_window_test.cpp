@@ -160,6 +160,17 @@ TEST(ReportWindow, anEmptyRecordShowsASentenceAndAnUnreadableOneSaysWhy) {
         QStringLiteral("запись игры не читается (file is not a database)")));
 }
 
+// A character 7 that missed its ghost 13 (adding 6), steered onto 12.
+CharacterRow sevenPlusSixPutOnTwelve() {
+    CharacterRow row;
+    row.number = 7;
+    row.operand = 6;
+    row.answer = 13;
+    row.outcome = Outcome::Missed;
+    row.ghostPassed = 12;
+    return row;
+}
+
 // The window reads the record on a thread of its own and shows it once it is in.
 TEST(ReportWindow, readsTheRecordFileWithoutHoldingUpItsThread) {
     testing::TempFolder folder;
@@ -167,28 +178,15 @@ TEST(ReportWindow, readsTheRecordFileWithoutHoldingUpItsThread) {
     {
         RecordStore store(path);
         ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
-        CharacterRow row;
-        row.number = 7;
-        row.operand = 6;
-        row.answer = 13;
-        row.outcome = Outcome::Missed;
-        row.ghostPassed = 12;
-        ASSERT_FALSE(store.add(row, QDateTime::currentMSecsSinceEpoch()));
+        ASSERT_FALSE(store.add(sevenPlusSixPutOnTwelve(), QDateTime::currentMSecsSinceEpoch()));
     }
     ReportWindow window(path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); });
-    bool shown = false;
-    window.afterPresent = [&shown] { shown = true; };
-    window.chooseSpan(ReportSpan::Today);
-    EXPECT_TRUE(textOf(window).contains(QStringLiteral("Читаю")));
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown && waited.elapsed() < 10'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(
-        textOf(window).contains(QStringLiteral("7 + 6 = 13 — мимо 1 из 1, чаще всего на 12")))
-        << textOf(window).toStdString();
+    const QString shown = shownAfter(window, [&window] {
+        window.chooseSpan(ReportSpan::Today);
+        EXPECT_TRUE(textOf(window).contains(QStringLiteral("Читаю")));
+    });
+    EXPECT_TRUE(shown.contains(QStringLiteral("7 + 6 = 13 — мимо 1 из 1, чаще всего на 12")))
+        << shown.toStdString();
 }
 
 // Makes at `path` a record of two children, the first and Маша (profile 2), with one missed
@@ -198,15 +196,9 @@ void keepTwoChildren(const QString& path, std::initializer_list<std::int64_t> mi
     ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
     ProfileBook book(store);
     ASSERT_TRUE(std::holds_alternative<std::int64_t>(book.add(QStringLiteral("Маша"), 1)));
-    CharacterRow row;
-    row.number = 7;
-    row.operand = 6;
-    row.answer = 13;
-    row.outcome = Outcome::Missed;
-    row.ghostPassed = 12;
     const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
     for (const std::int64_t profile : missesOf) {
-        ASSERT_FALSE(store.add(row, now, profile));
+        ASSERT_FALSE(store.add(sevenPlusSixPutOnTwelve(), now, profile));
     }
 }
 
