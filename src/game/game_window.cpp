@@ -233,10 +233,11 @@ Fact GameWindow::sumOf(const GameMode& mode) const {
 }
 
 std::optional<Fact> GameWindow::sumInSight() const {
+    if (!Image5(pieceIndex).visible || Image6.visible || flights_.sinking()) {
+        return std::nullopt;  // hidden, in the boat, or in the sea
+    }
     for (const GameMode* mode : {&additionMode_, &subtractionMode_}) {
-        const Sprite& character = Image5(pieceIndex);
-        if (mode->planeTimer.enabled() && mode->fallTimer.enabled() && character.visible &&
-            !Image6.visible && !flights_.sinking()) {
+        if (mode->planeTimer.enabled() && mode->fallTimer.enabled()) {
             return sumOf(*mode);
         }
     }
