@@ -133,10 +133,6 @@ void PlayerControls::restartMode() {
     }
 }
 
-void PlayerControls::fieldClick() {
-    resume();
-}
-
 void PlayerControls::pressOnField(const SceneObject* target) {
     if (paused()) {
         resume();

@@ -56,10 +56,10 @@ public:
     void practiceClick();
     void practiceReady();
     bool practiceAsked() const { return practiceAsked_; }
-    void fieldClick();
     // A press on the field on `target`, one of the field's objects (or none): it resumes a paused
     // game, and on the falling character says its sum again.
     void pressOnField(const SceneObject* target);
+    void fieldClick() { pressOnField(nullptr); }
     // Another child takes over: the mode last started starts afresh, as its button would start
     // it, so the character in flight ends as replaced. Before any mode, it only resumes.
     void restartMode();
