@@ -60,7 +60,8 @@ void TallyBook::add(const CharacterRow& row, std::int64_t day) {
     }
 }
 
-void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost) {
+void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost,
+                       std::int64_t neverSteered) {
     if (!inSpan(day)) {
         return;
     }
@@ -68,6 +69,7 @@ void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost) 
     tally.day = day;
     tally.saved = addCounts(tally.saved, countOf(saved));
     tally.lost = addCounts(tally.lost, countOf(lost));
+    tally.neverSteered = addCounts(tally.neverSteered, countOf(neverSteered));
 }
 
 void TallyBook::addSum(const SumKey& sum, std::int64_t played, std::int64_t missed) {

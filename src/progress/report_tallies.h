@@ -23,7 +23,8 @@ std::int64_t firstDayOf(ReportSpan span, std::int64_t today);
 struct DayTally {
     std::int64_t day = 0;  // days since 1970-01-01 on the player's calendar
     std::int64_t saved = 0;
-    std::int64_t lost = 0;
+    std::int64_t lost = 0;          // every loss, the characters never steered among them
+    std::int64_t neverSteered = 0;  // of the lost, those no key ever moved: no answer at all
 
     friend bool operator==(const DayTally&, const DayTally&) = default;
 };
@@ -36,6 +37,41 @@ struct SumKey {
     int answer = 0;
 
     friend auto operator<=>(const SumKey&, const SumKey&) = default;
+};
+
+// A stretch of the span's days with how many of its sums the child answered, and rightly.
+struct AnswerCount {
+    std::int64_t answered = 0;  // saved, or steered and lost
+    std::int64_t right = 0;     // saved
+
+    friend bool operator==(const AnswerCount&, const AnswerCount&) = default;
+};
+
+// The first tries of a sum set against its last ones in the span: "2 of 6 right from 3 Nov, 5 of
+// 6 since 12 Dec". Each side is whole days, the earliest and the latest, never the same day.
+struct SumTurn {
+    SumKey sum;
+    std::int64_t firstFrom = 0;  // the first side's first and last day
+    std::int64_t firstTo = 0;
+    AnswerCount first;
+    std::int64_t lastFrom = 0;
+    std::int64_t lastTo = 0;
+    AnswerCount last;
+
+    friend bool operator==(const SumTurn&, const SumTurn&) = default;
+};
+
+// One point of the trend: a day over 7 and 30 days (and today), a week (Monday first) over all
+// time.
+struct TrendPoint {
+    std::int64_t firstDay = 0;  // the day, or the week's Monday
+    AnswerCount additions;
+    AnswerCount subtractions;
+    // The median time to the first key towards the final ghost of the answers timed then.
+    std::optional<std::int64_t> medianAnswerMs;
+    std::int64_t timed = 0;  // how many answers were timed
+
+    friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
 };
 
 struct SumTally {
@@ -64,7 +100,16 @@ struct ProgressTallies {
     std::vector<SumTally> mostMissed;    // up to ten, the most misses first
     std::vector<SumTally> neverMissed;   // sums played and never missed, in order of the sum
     std::vector<OperandTally> operands;  // addition first, then by operand
+    // Every day or week of the span in order, played or not, the last one today's. All time
+    // begins with the first week played, at most kMostTrendWeeks back.
+    std::vector<TrendPoint> trend;
+    // Of the sums in mostMissed, in its order, those with enough tries to tell a turn: at least
+    // two on each side.
+    std::vector<SumTurn> turns;
+    std::int64_t neverSteered = 0;  // characters let fall without steering in the span
 };
+
+inline constexpr std::int64_t kMostTrendWeeks = 520;
 
 inline constexpr std::size_t kMostMissedShown = 10;
 
@@ -86,10 +131,16 @@ public:
     // One character, as the record keeps it, whose fall ended on `day`.
     void add(const CharacterRow& row, std::int64_t day);
 
-    // The saves and losses of a whole day.
-    void addDay(std::int64_t day, std::int64_t saved, std::int64_t lost);
-    // How often the child played `sum` in the span and missed it.
+    // The saves and losses of a whole day, and of the lost those never steered.
+    void addDay(std::int64_t day, std::int64_t saved, std::int64_t lost,
+                std::int64_t neverSteered = 0);
+    // How often the child played `sum` in the span and missed it, on no day in particular: it
+    // counts towards the sum, not the trend nor the turn.
     void addSum(const SumKey& sum, std::int64_t played, std::int64_t missed);
+    // How often the child played `sum` on `day` and missed it.
+    void addSumOnDay(const SumKey& sum, std::int64_t day, std::int64_t played, std::int64_t missed);
+    // `times` answers on `day` took `answerMs` (as the record keeps them, to a tenth of a second).
+    void addAnswerTimes(std::int64_t day, std::int64_t answerMs, std::int64_t times);
     // How often the child steered a character of `sum` onto `ghost` and lost it.
     void addAnswer(const SumKey& sum, int ghost, std::int64_t times);
 

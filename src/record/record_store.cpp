@@ -214,8 +214,8 @@ std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
         "INSERT INTO characters (ended_at, mode, operand, number, answer, outcome, ghost_passed, "
-        "steered, seen, flight_ms, local_day, profile) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?)"));
+        "steered, seen, flight_ms, local_day, profile, answer_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?)"));
     insert.addBindValue(QVariant::fromValue<qint64>(endedAtUtcMs));
     insert.addBindValue(static_cast<int>(row.mode));
     insert.addBindValue(row.operand);
@@ -229,6 +229,8 @@ std::optional<StoreProblem> RecordStore::add(const CharacterRow& row, std::int64
     insert.addBindValue(QVariant::fromValue<qint64>(row.flightMs));
     insert.addBindValue(QVariant::fromValue<qint64>(localDayOf(endedAtUtcMs)));
     insert.addBindValue(QVariant::fromValue<qint64>(profile));
+    insert.addBindValue(row.answerMs ? QVariant::fromValue<qint64>(*row.answerMs)
+                                     : QVariant(QMetaType::fromType<qint64>()));
     // Without a transaction around it, the statement is its own transaction: committed here.
     if (!insert.exec()) {
         return problemOf(insert.lastError());

@@ -42,7 +42,7 @@ public:
     // The layout of the open file: kLayout once opened to write.
     int layout() const { return layout_; }
 
-    static constexpr int kLayout = 4;
+    static constexpr int kLayout = 5;
 
     // Adds one row of the child `profile`, committed when this returns without a problem.
     // `endedAtUtcMs`: milliseconds since 1970, UTC.

@@ -34,6 +34,9 @@ struct CharacterRow {
     // drew it while the fall timer ran): the child never saw it.
     bool seen = true;
     std::int64_t flightMs = 0;  // from the start of its fall to its end, on the game's clock
+    // How long the child took to decide: from the moment the character could be seen to the first
+    // arrow key that moved it towards where it ended. Nothing when no key did.
+    std::optional<std::int64_t> answerMs;
 
     friend bool operator==(const CharacterRow&, const CharacterRow&) = default;
 };
