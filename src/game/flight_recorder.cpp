@@ -1,10 +1,29 @@
 #include "flight_recorder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kutyapik {
 
 namespace {
+
+// A child who turns the character back and forth for a whole fall makes a few hundred runs at the
+// fastest key repeat; the first ones hold the answer whenever the child made one early.
+constexpr std::size_t kMostSteerRuns = 512;
+
+bool towards(SteerDirection direction, float from, float to) {
+    switch (direction) {
+        case SteerDirection::Left:
+            return to < from;
+        case SteerDirection::Right:
+            return to > from;
+        case SteerDirection::Down:
+            return to == from;  // already over the place it ends at: straight on
+        case SteerDirection::Up:
+            break;
+    }
+    return false;
+}
 
 CharacterRow rowOf(const CharacterFacts& facts, bool seen) {
     CharacterRow row;
@@ -27,19 +46,44 @@ std::optional<PlayMode> FlightRecorder::followedMode() const {
 
 void FlightRecorder::begin(const CharacterFacts& facts, bool seen, std::int64_t nowMs) {
     replaced(nowMs);
-    flight_ = Flight{.row = rowOf(facts, seen), .startMs = nowMs};
+    flight_.emplace();
+    flight_->row = rowOf(facts, seen);
+    flight_->startMs = nowMs;
+    if (seen) {
+        flight_->seenFromMs = nowMs;
+    }
 }
 
-void FlightRecorder::shown() {
+void FlightRecorder::shown(std::int64_t nowMs) {
     if (flight_) {
         flight_->row.seen = true;
+        if (!flight_->seenFromMs) {
+            flight_->seenFromMs = nowMs;
+        }
     }
 }
 
-void FlightRecorder::steered() {
-    if (flight_) {
-        flight_->row.steered = true;
+void FlightRecorder::steered(SteerDirection direction, float leftBefore, float leftAfter,
+                             std::int64_t nowMs) {
+    if (!flight_) {
+        return;
     }
+    Flight& flight = *flight_;
+    flight.row.steered = true;
+    flight.lastLeft = leftAfter;
+    const bool sameWay = !flight.runs.empty() && flight.runs.back().direction == direction;
+    if (!sameWay && flight.runs.size() < kMostSteerRuns) {
+        flight.runs.push_back(SteerRun{direction, leftBefore, nowMs});
+    }
+}
+
+std::optional<std::int64_t> FlightRecorder::answerTimeOf(const Flight& flight) {
+    for (const SteerRun& run : flight.runs) {
+        if (towards(run.direction, run.leftBefore, flight.lastLeft)) {
+            return std::max<std::int64_t>(0, run.atMs - flight.seenFromMs.value_or(flight.startMs));
+        }
+    }
+    return std::nullopt;
 }
 
 void FlightRecorder::judged(int operand, int answer) {
@@ -69,7 +113,10 @@ FlightRecorder::Flight FlightRecorder::flightOrUnfollowed(const CharacterFacts& 
         flight_.reset();
         return flight;
     }
-    return Flight{.row = rowOf(facts, false), .startMs = nowMs};
+    Flight unfollowed;
+    unfollowed.row = rowOf(facts, false);
+    unfollowed.startMs = nowMs;
+    return unfollowed;
 }
 
 void FlightRecorder::saved(const CharacterFacts& facts, std::int64_t nowMs) {
@@ -94,6 +141,7 @@ void FlightRecorder::replaced(std::int64_t nowMs) {
 void FlightRecorder::end(Flight flight, Outcome outcome, std::int64_t nowMs) {
     flight.row.outcome = outcome;
     flight.row.flightMs = nowMs - flight.startMs;
+    flight.row.answerMs = answerTimeOf(flight);
     if (record_) {
         record_->add(flight.row);
     }

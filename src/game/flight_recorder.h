@@ -10,10 +10,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "record_of_play.h"
 
 namespace kutyapik {
+
+// Which way an arrow key moved the character.
+enum class SteerDirection : std::uint8_t { Left, Right, Up, Down };
 
 // What the game knows of the current character when it tells the recorder something.
 struct CharacterFacts {
@@ -39,10 +43,10 @@ public:
     // A fall begins at `nowMs`. `seen` is false for a character that falls hidden. A fall that
     // is still followed is ended as replaced first.
     void begin(const CharacterFacts& facts, bool seen, std::int64_t nowMs);
-    // The hidden faller was made visible.
-    void shown();
-    // An arrow key moved the character.
-    void steered();
+    // The hidden faller was made visible at `nowMs`.
+    void shown(std::int64_t nowMs);
+    // An arrow key moved the character `direction` at `nowMs`, from `leftBefore` to `leftAfter`.
+    void steered(SteerDirection direction, float leftBefore, float leftAfter, std::int64_t nowMs);
     // A fall tick judged the character against `operand`, giving `answer`.
     void judged(int operand, int answer);
     // The character sank below the line where steering ends; `ghost` is the one under it then.
@@ -58,12 +62,24 @@ public:
     void replaced(std::int64_t nowMs);
 
 private:
+    // Keys pressed one way in a row: only the first of them can be the first towards the end,
+    // as the others only carry it further the same way.
+    struct SteerRun {
+        SteerDirection direction;
+        float leftBefore;
+        std::int64_t atMs;
+    };
     struct Flight {
         CharacterRow row;
         std::int64_t startMs = 0;
+        std::optional<std::int64_t> seenFromMs;
+        std::vector<SteerRun> runs;
+        float lastLeft = 0;
         bool passedRow = false;
         bool sinking = false;
     };
+    // From the moment the child could see it to the first key towards where it ended.
+    static std::optional<std::int64_t> answerTimeOf(const Flight& flight);
     Flight flightOrUnfollowed(const CharacterFacts& facts, std::int64_t nowMs);
     void end(Flight flight, Outcome outcome, std::int64_t nowMs);
 

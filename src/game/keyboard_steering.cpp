@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "game_window.h"
 #include "key_codes.h"
@@ -38,19 +39,23 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
         return;
     }
 
-    bool moved = true;
+    const float leftBefore = character.left;
+    std::optional<SteerDirection> moved;
     switch (keyCode) {
         case keys::kRight:
             character.left = character.left + kSteeringStep;
             mode.fallTimer.setEnabled(false);
+            moved = SteerDirection::Right;
             break;
         case keys::kLeft:
             character.left = character.left - kSteeringStep;
             mode.fallTimer.setEnabled(false);
+            moved = SteerDirection::Left;
             break;
         case keys::kUp:
         case keys::kDown: {
             const float move = keyCode == keys::kUp ? -kSteeringStep : kSteeringStep;
+            moved = keyCode == keys::kUp ? SteerDirection::Up : SteerDirection::Down;
             character.top = withinPieceTopRange(character.top + move);
             mode.fallTimer.setEnabled(false);
             if (const auto top = roundToInteger(character.top)) {
@@ -59,11 +64,10 @@ void GameWindow::steer(const GameMode& mode, int keyCode) {
             break;
         }
         default:
-            moved = false;
             break;
     }
     if (moved) {
-        flights_.steered();
+        flights_.steered(*moved, leftBefore, character.left, clock_.now());
     }
     // Every accepted key, arrow or not, gives the child one full fall interval from now. The forms
     // runtime restarted a timer's countdown whenever Enabled was set to true; our timers keep

@@ -89,7 +89,7 @@ void GameWindow::releaseWaitingCharacter(const GameMode& mode) {
         character.visible = true;
         mode.fallTimer.setEnabled(true);
         if (flights_.following()) {
-            flights_.shown();
+            flights_.shown(clock_.now());
         } else {
             flights_.begin(factsOf(mode), true, clock_.now());
         }

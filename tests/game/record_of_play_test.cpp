@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "kept_rows.h"
 #include "recording_services.h"
@@ -13,6 +17,8 @@ namespace kutyapik {
 namespace {
 
 using testing::KeptRows;
+using testing::kKeyDown;
+using testing::kKeyLeft;
 using testing::kKeyRight;
 using testing::kKeyUp;
 using testing::ScriptedPlayer;
@@ -96,6 +102,7 @@ TEST_F(RecordOfPlayTest, aCharacterSteeredOntoAWrongGhostEndsAsMissedWithThatGho
     expected.ghostPassed = 2;
     expected.steered = true;
     expected.flightMs = clock.now() - released;
+    expected.answerMs = 0;  // the keys came as it was released
     ASSERT_EQ(kept.rows.size(), 1u);
     EXPECT_EQ(kept.rows[0], expected);
 }
@@ -108,9 +115,55 @@ TEST_F(RecordOfPlayTest, aCharacterCaughtByTheRightGhostEndsAsSavedAtTheCatch) {
     CharacterRow expected = additionRow(3, Outcome::Saved);
     expected.steered = true;
     expected.flightMs = clock.now() - released;
+    expected.answerMs = 0;
     ASSERT_EQ(kept.rows.size(), 1u);
     EXPECT_EQ(kept.rows[0], expected);
 }
+
+// The time to answer is the child's thinking, not the fall's: it runs from the moment the
+// character can be seen to the first key that takes it towards where it ends, so a child who sets
+// off the wrong way and turns has answered when turning.
+struct AnswerTimeCase {
+    const char* what;
+    std::vector<std::pair<std::int64_t, std::pair<int, int>>> keys;  // after ms: key, times
+    std::optional<std::int64_t> answerMs;
+};
+
+class AnswerTimeTest : public RecordOfPlayTest,
+                       public ::testing::WithParamInterface<AnswerTimeCase> {};
+
+TEST_P(AnswerTimeTest, runsToTheFirstKeyTowardsWhereTheCharacterEnds) {
+    releaseInAddition(3);
+    for (const auto& [afterMs, key] : GetParam().keys) {
+        clock.advance(afterMs);
+        press(key.first, key.second);
+    }
+    ASSERT_TRUE(runUntil([this] { return ended(); }));
+    ASSERT_EQ(kept.rows.size(), 1u);
+    EXPECT_EQ(kept.rows[0].answerMs, GetParam().answerMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AnswerTimeTest,
+    ::testing::Values(
+        AnswerTimeCase{"straight to ghost 4", {{1200, {kKeyRight, 207}}}, 1200},
+        AnswerTimeCase{"the wrong way first, then back past the start",
+                       {{500, {kKeyLeft, 5}}, {1000, {kKeyRight, 212}}},
+                       1500},
+        AnswerTimeCase{"onto ghost 4, past it, and back",
+                       {{300, {kKeyRight, 220}}, {700, {kKeyLeft, 13}}},
+                       300},
+        AnswerTimeCase{"only lifted, never towards anything", {{800, {kKeyUp, 3}}}, std::nullopt},
+        AnswerTimeCase{"already over ghost 0, and hurried down", {{2000, {kKeyDown, 2}}}, 2000}),
+    [](const ::testing::TestParamInfo<AnswerTimeCase>& param) {
+        std::string name;
+        for (const char* c = param.param.what; *c != 0; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name += *c;
+            }
+        }
+        return name;
+    });
 
 // A character held up until the plane comes round again is replaced, and the hidden one the new
 // pass drew falls in its place: both are rows, the second marked as never seen.

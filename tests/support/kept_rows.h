@@ -15,7 +15,8 @@ inline void PrintTo(const CharacterRow& row, std::ostream* out) {
     *out << "{mode " << static_cast<int>(row.mode) << ", " << row.number << " op " << row.operand
          << " = " << row.answer << ", outcome " << static_cast<int>(row.outcome) << ", passed "
          << (row.ghostPassed ? std::to_string(*row.ghostPassed) : "-") << ", steered "
-         << row.steered << ", seen " << row.seen << ", " << row.flightMs << " ms}";
+         << row.steered << ", seen " << row.seen << ", " << row.flightMs << " ms, answered "
+         << (row.answerMs ? std::to_string(*row.answerMs) + " ms" : "-") << "}";
 }
 
 }  // namespace kutyapik
