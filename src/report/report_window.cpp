@@ -1,12 +1,8 @@
 #include "report_window.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QButtonGroup>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,72 +14,18 @@
 #include <QStackedWidget>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <limits>
 #include <string>
 
-#include "chart_bars.h"
 #include "counts.h"
 #include "report_loader.h"
+#include "trend_axis.h"
+#include "trend_chart.h"
 
 namespace kutyapik {
 
 namespace {
-
-// The game's own colours: the crocodile's green for the saved, the deep sea for the lost.
-const QColor kSavedColour(0x36, 0xb2, 0x4a);
-const QColor kLostColour(0x0b, 0x2f, 0x66);
-const QColor kSky(0xbf, 0xea, 0xff);
-
-QString twoDigits(int number) {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-// "12.06" for a day, "06.2026" for a month.
-QStringList barLabels(const ChartBars& chart) {
-    QStringList labels;
-    for (const ChartBar& bar : chart.bars) {
-        labels << (chart.byMonth
-                       ? twoDigits(bar.date.month) + u'.' +
-                             QStringLiteral("%1").arg(bar.date.year, 4, 10, QLatin1Char('0'))
-                       : twoDigits(bar.date.day) + u'.' + twoDigits(bar.date.month));
-    }
-    return labels;
-}
-
-std::int64_t highestBar(const ChartBars& chart) {
-    std::int64_t highest = 0;
-    for (const ChartBar& bar : chart.bars) {
-        highest = std::max({highest, bar.saved, bar.lost});
-    }
-    return highest;
-}
-
-QBarSet* barSet(const QString& name, const QColor& colour) {
-    auto* set = new QBarSet(name);
-    set->setColor(colour);
-    set->setBorderColor(colour);
-    return set;
-}
-
-QBarCategoryAxis* dayAxis(const QStringList& labels) {
-    auto* days = new QBarCategoryAxis;
-    days->append(labels);
-    days->setLabelsAngle(labels.size() > 10 ? -60 : 0);
-    return days;
-}
-
-QValueAxis* countAxis(std::int64_t highest) {
-    const auto top = static_cast<double>(std::max<std::int64_t>(highest, 1));
-    auto* counts = new QValueAxis;
-    counts->setRange(0, top);
-    counts->setLabelFormat(QStringLiteral("%d"));
-    counts->setTickCount(
-        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(highest, 1), 5)) + 1);
-    counts->applyNiceNumbers();
-    return counts;
-}
 
 QLabel* textLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -156,10 +98,19 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     auto* grid = new QGridLayout(page);
     totals_ = heading(QString(), page);
     grid->addWidget(totals_, 0, 0, 1, 2);
-    chart_ = new QChartView(page);
-    chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumHeight(260);
-    grid->addWidget(chart_, 1, 0, 1, 2);
+    neverSteered_ = textLabel(page);
+    grid->addWidget(neverSteered_, 1, 0, 1, 2);
+    //: The heading over the chart of the share of sums answered right, with their numbers.
+    grid->addWidget(heading(tr("Верные ответы, %"), page), 2, 0, 1, 2);
+    answers_ = new TrendChart(TrendChart::Kind::Answers, page);
+    answers_->setMinimumHeight(260);
+    grid->addWidget(answers_, 3, 0, 1, 2);
+    //: The heading over the chart of how long the child takes to steer towards the answer.
+    timesHeading_ = heading(tr("Сколько думает, секунд"), page);
+    grid->addWidget(timesHeading_, 4, 0, 1, 2);
+    times_ = new TrendChart(TrendChart::Kind::AnswerTime, page);
+    times_->setMinimumHeight(170);
+    grid->addWidget(times_, 5, 0, 1, 2);
     auto* hardSums = new QHBoxLayout;
     hardSums->addWidget(heading(tr("Трудные примеры"), page));
     //: The button beside the hard sums: the game plays practice as the child shown.
@@ -172,23 +123,25 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     });
     hardSums->addWidget(practiseButton_);
     hardSums->addStretch();
-    grid->addLayout(hardSums, 2, 0);
-    grid->addWidget(heading(tr("Пока без промахов"), page), 2, 1);
+    grid->addLayout(hardSums, 6, 0);
+    grid->addWidget(heading(tr("Пока без промахов"), page), 6, 1);
     mostMissed_ = textLabel(page);
     neverMissed_ = textLabel(page);
-    grid->addWidget(mostMissed_, 3, 0);
-    grid->addWidget(neverMissed_, 3, 1);
-    grid->addWidget(heading(tr("Числа в примерах"), page), 4, 0, 1, 2);
+    grid->addWidget(mostMissed_, 7, 0);
+    grid->addWidget(neverMissed_, 7, 1);
+    grid->addWidget(heading(tr("Числа в примерах"), page), 8, 0, 1, 2);
     operands_ = textLabel(page);
-    grid->addWidget(operands_, 5, 0, 1, 2);
+    grid->addWidget(operands_, 9, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
-    grid->setRowStretch(6, 1);
+    // A larger window gives the room to the charts.
+    grid->setRowStretch(3, 3);
+    grid->setRowStretch(5, 2);
     scroll->setWidget(page);
     pages_->addWidget(scroll);
     layout->addWidget(pages_, 1);
 
-    resize(760, 600);
+    resize(800, 720);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
@@ -296,6 +249,47 @@ QString ReportWindow::missedText(const SumTally& sum) {
     return text;
 }
 
+QLocale ReportWindow::datesLocale() {
+    //: The code of the language these texts are in: the report writes its dates as it does.
+    return reportLocale(tr("ru"));
+}
+
+QString ReportWindow::turnText(const SumTurn& turn, std::int64_t today, const QLocale& locale) {
+    const QDate origin(1970, 1, 1);
+    const int year = origin.addDays(today).year();
+    const bool thisYear = origin.addDays(turn.firstFrom).year() == year;
+    const QString format =
+        thisYear ? dayMonthFormat(locale) : locale.dateFormat(QLocale::ShortFormat);
+    const auto days = [&](std::int64_t from, std::int64_t to) {
+        const QString first = locale.toString(origin.addDays(from), format);
+        return from == to ? first
+                          : first + QChar(0x2013) + locale.toString(origin.addDays(to), format);
+    };
+    //: How a hard sum went: its first tries, then its last ones, each with their days.
+    return tr("сначала %1 из %2 верно (%3), теперь %4 из %5 (%6)")
+        .arg(turn.first.right)
+        .arg(turn.first.answered)
+        .arg(days(turn.firstFrom, turn.firstTo))
+        .arg(turn.last.right)
+        .arg(turn.last.answered)
+        .arg(days(turn.lastFrom, turn.lastTo));
+}
+
+QString ReportWindow::hardSumsText(const ProgressReport& report) const {
+    const QLocale locale = datesLocale();
+    QStringList lines;
+    for (const SumTally& sum : report.mostMissed) {
+        lines << missedText(sum);
+        const SumKey key{sum.mode, sum.number, sum.operand, sum.answer};
+        const auto turn = std::find_if(report.turns.begin(), report.turns.end(),
+                                       [&key](const SumTurn& t) { return t.sum == key; });
+        if (turn != report.turns.end()) {
+            lines << QStringLiteral("    ") + turnText(*turn, today_(), locale);
+        }
+    }
+    return lines.join(u'\n');
+}
+
 void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     if (report.daysAfterToday > 0) {
         problems_.report("report", "left out: " + std::to_string(report.daysAfterToday) +
@@ -315,13 +309,19 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     } else {
         const DayTally total = totalOf(report.days);
         totals_->setText(tr("Спасено: %1   Упали в море: %2").arg(total.saved).arg(total.lost));
-        buildChart(report, span);
+        //: Characters the child let fall without pressing a single arrow key: no answer at all.
+        neverSteered_->setText(
+            tr("Из них упали без управления (это не ошибки): %1").arg(report.neverSteered));
+        neverSteered_->setVisible(report.neverSteered > 0);
+        const QLocale locale = datesLocale();
+        const bool byWeek = span == ReportSpan::Everything;
+        answers_->draw(report.trend, byWeek, locale);
+        times_->draw(report.trend, byWeek, locale);
+        times_->setVisible(times_->hasPoints());
+        timesHeading_->setVisible(times_->hasPoints());
 
-        QStringList missed;
-        for (const SumTally& sum : report.mostMissed) {
-            missed << missedText(sum);
-        }
-        mostMissed_->setText(missed.isEmpty() ? tr("Ни одного промаха!") : missed.join(u'\n'));
+        mostMissed_->setText(report.mostMissed.empty() ? tr("Ни одного промаха!")
+                                                       : hardSumsText(report));
         practiseButton_->setVisible(practise && child_ != 0);
         QStringList never;
         for (const SumTally& sum : report.neverMissed) {
@@ -346,38 +346,6 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     if (afterPresent) {
         afterPresent();
     }
-}
-
-QBarSeries* ReportWindow::barSeries(const ChartBars& chart) {
-    QBarSet* saved = barSet(tr("Спасены"), kSavedColour);
-    QBarSet* lost = barSet(tr("Упали в море"), kLostColour);
-    for (const ChartBar& bar : chart.bars) {
-        *saved << static_cast<qreal>(bar.saved);
-        *lost << static_cast<qreal>(bar.lost);
-    }
-    auto* series = new QBarSeries;
-    series->append(saved);
-    series->append(lost);
-    return series;
-}
-
-void ReportWindow::buildChart(const ProgressReport& report, ReportSpan span) {
-    const ChartBars bars = chartBarsOf(report.days, span, today_());
-    QBarSeries* series = barSeries(bars);
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->setBackgroundBrush(kSky.lighter(110));
-    QBarCategoryAxis* days = dayAxis(barLabels(bars));
-    chart->addAxis(days, Qt::AlignBottom);
-    series->attachAxis(days);
-    QValueAxis* counts = countAxis(highestBar(bars));
-    chart->addAxis(counts, Qt::AlignLeft);
-    series->attachAxis(counts);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
-    QChart* old = chart_->chart();
-    chart_->setChart(chart);
-    delete old;
 }
 
 }  // namespace kutyapik

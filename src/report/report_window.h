@@ -1,10 +1,14 @@
 #pragma once
 
 // The parent's report: a window of its own beside the game, for a span of days chosen with four
-// buttons. It shows saved and lost characters per day as a bar chart, the sums the child misses
-// most with the answer the child gives most often, the sums never missed, and how each operand
-// went; an empty record shows a sentence instead, an unreadable one says why.
+// buttons. It shows whether the child improves: the share of sums answered right per day or week,
+// addition and subtraction apart, and how long the child takes to decide; then the sums the child
+// misses most with the answer given most often and how their first tries compare with the last,
+// the sums never missed, and how each operand went. Characters let fall without a key pressed
+// are counted apart, never as wrong answers. An empty record shows a sentence instead, an
+// unreadable one says why.
 
+#include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -13,23 +17,20 @@
 #include <memory>
 #include <vector>
 
-#include "chart_bars.h"
 #include "problem_report.h"
 #include "profile_book.h"
 #include "progress_report.h"
 
-class QBarSeries;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
 
-class QChartView;
-
 namespace kutyapik {
 
 class ReportLoader;
+class TrendChart;
 
 class ReportWindow final : public QWidget {
     Q_OBJECT
@@ -61,6 +62,11 @@ public:
     static QString missedText(const SumTally& sum);
     // "1 раз", "3 раза", "12 раз", in the form the number asks for.
     static QString timesText(std::int64_t times);
+    // "сначала 0 из 5 верно (04.01–08.01), теперь 6 из 6 (11.01–13.01)", dates as `locale`
+    // writes them, the year left out when both sides lie in the year of `today`.
+    static QString turnText(const SumTurn& turn, std::int64_t today, const QLocale& locale);
+    // The locale the report writes its dates in, for the language its texts are in.
+    static QLocale datesLocale();
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
@@ -79,9 +85,8 @@ protected:
 private:
     // Offers `children` to choose from (nothing to choose with one), `child_` chosen.
     void offerChildren(const std::vector<ProfileRow>& children);
-    // The chart of the span's saves and losses, a bar a day or a month (chart_bars.h).
-    void buildChart(const ProgressReport& report, ReportSpan span);
-    static QBarSeries* barSeries(const ChartBars& chart);
+    // The hard sums, each with its turn when there is one.
+    QString hardSumsText(const ProgressReport& report) const;
 
     QString recordPath_;
     std::function<std::int64_t()> today_;
@@ -93,7 +98,10 @@ private:
     QStackedWidget* pages_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* totals_ = nullptr;
-    QChartView* chart_ = nullptr;
+    QLabel* neverSteered_ = nullptr;
+    TrendChart* answers_ = nullptr;
+    QLabel* timesHeading_ = nullptr;
+    TrendChart* times_ = nullptr;
     QLabel* mostMissed_ = nullptr;
     QPushButton* practiseButton_ = nullptr;
     QLabel* neverMissed_ = nullptr;

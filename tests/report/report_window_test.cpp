@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -14,8 +14,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <functional>
 #include <initializer_list>
@@ -64,10 +66,34 @@ ProgressReport smallReport() {
                          {PlayMode::Subtraction, 13, 6, 7, 2, 1, std::nullopt}};
     report.neverMissed = {{PlayMode::Addition, 2, 1, 3, 2, 0, std::nullopt}};
     report.operands = {{PlayMode::Addition, 6, 40, 34}, {PlayMode::Subtraction, 6, 2, 1}};
+    for (std::int64_t day = kToday - 6; day <= kToday; ++day) {
+        report.trend.push_back(TrendPoint{day, {}, {}, std::nullopt, 0});
+    }
+    report.trend[4].additions = {4, 1};
+    report.trend[6].additions = {8, 6};
+    report.trend[6].subtractions = {2, 1};
+    report.trend[6].medianAnswerMs = 3450;
+    report.trend[6].timed = 3;
     return report;
 }
 
-TEST(ReportWindow, showsTheWorstSumsTheOperandsAndABarForEveryDayOfTheSpan) {
+// The points of every line the chart draws under `name`, run by run.
+std::vector<std::vector<QPointF>> linesNamed(const QChartView& view, const QString& name) {
+    std::vector<std::vector<QPointF>> runs;
+    for (const QAbstractSeries* series : view.chart()->series()) {
+        if (const auto* line = qobject_cast<const QLineSeries*>(series);
+            line != nullptr && line->name() == name) {
+            const QList<QPointF> points = line->points();
+            runs.emplace_back(points.begin(), points.end());
+        }
+    }
+    return runs;
+}
+
+// Guards against a chart that counts instead of telling the share right, that joins a day
+// without play to its neighbours as if the child had scored between them, or that mixes
+// addition and subtraction.
+TEST(ReportWindow, showsTheWorstSumsTheOperandsAndTheShareRightOfEachDay) {
     ReportWindow window(QString(), [] { return kToday; });
     window.present(smallReport(), ReportSpan::SevenDays);
     const QString text = textOf(window);
@@ -80,18 +106,54 @@ TEST(ReportWindow, showsTheWorstSumsTheOperandsAndABarForEveryDayOfTheSpan) {
     EXPECT_TRUE(text.contains(QStringLiteral("Вычитали 6: 2 раза, спасено 50 %")));
     EXPECT_TRUE(text.contains(QStringLiteral("Спасено: 7   Упали в море: 8")));
 
-    const auto* chart = window.findChild<QChartView*>()->chart();
-    const auto* series = qobject_cast<QBarSeries*>(chart->series().front());
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->count(), 2);
-    const QBarSet* saved = series->barSets()[0];
-    const QBarSet* lost = series->barSets()[1];
-    ASSERT_EQ(saved->count(), 7);  // seven days, the ones not played at 0
-    EXPECT_EQ(saved->at(4), 3);
-    EXPECT_EQ(lost->at(4), 1);
-    EXPECT_EQ(saved->at(5), 0);
-    EXPECT_EQ(saved->at(6), 4);
-    EXPECT_EQ(lost->at(6), 7);
+    const auto charts = window.findChildren<QChartView*>();
+    ASSERT_EQ(charts.size(), 2);
+    const QChartView& answers = *charts[0];
+    using Runs = std::vector<std::vector<QPointF>>;
+    EXPECT_EQ(linesNamed(answers, QStringLiteral("Сложение")), (Runs{{{4, 25}}, {{6, 75}}}));
+    EXPECT_EQ(linesNamed(answers, QStringLiteral("Вычитание")), (Runs{{{6, 50}}}));
+    const auto* counts = qobject_cast<const QStackedBarSeries*>(answers.chart()->series().front());
+    ASSERT_NE(counts, nullptr);
+    ASSERT_EQ(counts->barSets()[0]->count(), 7) << "a bar for every day, played or not";
+    EXPECT_EQ(counts->barSets()[0]->at(4), 4);
+    EXPECT_EQ(counts->barSets()[1]->at(6), 2);
+    EXPECT_EQ(linesNamed(*charts[1], QStringLiteral("Секунд до первого шага к ответу (медиана)")),
+              (Runs{{{6, 3.45}}}));
+}
+
+// Guards against dates under the chart cut to "…": however many days or weeks, only as many
+// labels as the width holds are placed, today's always among them, and a wider window shows
+// more of them.
+TEST(ReportWindow, datesUnderTheChartAreAsManyAsTheWidthHolds) {
+    ReportWindow window(QString(), [] { return kToday; });
+    ProgressReport report = smallReport();
+    report.trend.clear();
+    for (std::int64_t week = 0; week < 104; ++week) {
+        report.trend.push_back(TrendPoint{kToday - 3 - 7 * (103 - week), {5, 3}, {}, {}, 0});
+    }
+    window.present(report, ReportSpan::Everything);
+    window.show();
+    QChartView& answers = *window.findChildren<QChartView*>().front();
+    const auto datesAt = [&](int width) {
+        window.resize(width + 60, 700);
+        QApplication::processEvents();
+        EXPECT_LE(answers.width(), width + 60);
+        const QStringList dates =
+            qobject_cast<QCategoryAxis*>(answers.chart()->axes(Qt::Horizontal).front())
+                ->categoriesLabels();
+        const QFontMetrics metrics(answers.chart()->axes(Qt::Horizontal).front()->labelsFont());
+        int room = 0;
+        for (const QString& date : dates) {
+            room += metrics.horizontalAdvance(date);
+        }
+        EXPECT_LT(room, answers.width() * 3 / 4) << width;
+        return dates;
+    };
+    const QStringList narrow = datesAt(700);
+    const QStringList wide = datesAt(1900);
+    ASSERT_FALSE(narrow.isEmpty());
+    EXPECT_EQ(narrow.back(), QDate(1970, 1, 1).addDays(kToday - 3).toString("dd.MM.yyyy"));
+    EXPECT_GT(wide.size(), narrow.size());
 }
 
 TEST(ReportWindow, countsTakeTheRussianFormOfTheirNumber) {
@@ -103,16 +165,6 @@ TEST(ReportWindow, countsTakeTheRussianFormOfTheirNumber) {
     }  // Past what Qt's plural forms count, as a hostile record's counts may be.
     EXPECT_EQ(ReportWindow::timesText(3'000'000'022), QString::fromUtf8("3000000022 раза"));
     EXPECT_EQ(ReportWindow::timesText(3'000'000'015), QString::fromUtf8("3000000015 раз"));
-}
-
-TEST(ReportWindow, aLongRecordIsDrawnAMonthToABar) {
-    ReportWindow window(QString(), [] { return kToday; });
-    ProgressReport report = smallReport();
-    report.days.insert(report.days.begin(), DayTally{kToday - 100, 2, 2});
-    window.present(report, ReportSpan::Everything);
-    const auto* series =
-        qobject_cast<QBarSeries*>(window.findChild<QChartView*>()->chart()->series().front());
-    EXPECT_EQ(series->barSets()[0]->count(), 4);  // March, April, May and June
 }
 
 // Guards against a report a parent cannot close from the keyboard: Escape and Ctrl+W close it,
