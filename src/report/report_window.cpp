@@ -249,6 +249,18 @@ QString ReportWindow::missedText(const SumTally& sum) {
     return text;
 }
 
+QString ReportWindow::operandsText(const ProgressReport& report) {
+    QStringList operands;
+    for (const OperandTally& operand : report.operands) {
+        const QString played = operand.mode == PlayMode::Addition
+                                   ? tr("Прибавляли %1: %2, спасено %3 %")
+                                   : tr("Вычитали %1: %2, спасено %3 %");
+        operands << played.arg(QString::number(operand.operand), timesText(operand.played),
+                               QString::number(percentOf(operand.saved, operand.played)));
+    }
+    return operands.join(u'\n');
+}
+
 QLocale ReportWindow::datesLocale() {
     //: The code of the language these texts are in: the report writes its dates as it does.
     return reportLocale(tr("ru"));
@@ -332,15 +344,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
         }
         neverMissed_->setText(never.isEmpty() ? tr("Пока таких нет.")
                                               : never.join(QStringLiteral(", ")));
-        QStringList operands;
-        for (const OperandTally& operand : report.operands) {
-            const QString played = operand.mode == PlayMode::Addition
-                                       ? tr("Прибавляли %1: %2, спасено %3 %")
-                                       : tr("Вычитали %1: %2, спасено %3 %");
-            operands << played.arg(QString::number(operand.operand), timesText(operand.played),
-                                   QString::number(percentOf(operand.saved, operand.played)));
-        }
-        operands_->setText(operands.join(u'\n'));
+        operands_->setText(operandsText(report));
         pages_->setCurrentIndex(1);
     }
     if (afterPresent) {

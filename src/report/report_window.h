@@ -65,6 +65,8 @@ public:
     // "сначала 0 из 5 верно (04.01–08.01), теперь 6 из 6 (11.01–13.01)", dates as `locale`
     // writes them, the year left out when both sides lie in the year of `today`.
     static QString turnText(const SumTurn& turn, std::int64_t today, const QLocale& locale);
+    // How each operand went: "Прибавляли 6: 40 раз, спасено 85 %", a line each.
+    static QString operandsText(const ProgressReport& report);
     // The locale the report writes its dates in, for the language its texts are in.
     static QLocale datesLocale();
 

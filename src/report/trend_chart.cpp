@@ -4,6 +4,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QStackedBarSeries>
@@ -106,7 +108,7 @@ void TrendChart::draw(const std::vector<TrendPoint>& trend, bool byWeek, const Q
         drawAnswerTimes(trend, dates_);
     }
     placedForWidth_ = -1;
-    placeDates();
+    placeDates(width());
 }
 
 void TrendChart::drawAnswers(const std::vector<TrendPoint>& trend, QCategoryAxis* dates) {
@@ -177,16 +179,29 @@ void TrendChart::drawAnswerTimes(const std::vector<TrendPoint>& trend, QCategory
 
 void TrendChart::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
-    placeDates();
+    placeDates(width());
 }
 
-void TrendChart::placeDates() {
+void TrendChart::paintAt(QPainter& painter, const QRectF& target, const QSize& size) {
+    // White on paper, with a thin frame: the sky's blue costs a printer's ink for nothing.
+    chart()->setBackgroundBrush(Qt::white);
+    chart()->setBackgroundPen(QPen(QColor(0xb0, 0xb0, 0xb0)));
+    placeDates(size.width());
+    chart()->resize(QSizeF(size));
+    if (QGraphicsLayout* layout = chart()->layout()) {
+        layout->activate();
+    }
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    scene()->render(&painter, target, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+void TrendChart::placeDates(int viewWidth) {
     if (dates_ == nullptr || labels_.isEmpty()) {
         return;
     }
     // The plot is narrower than the view by the value axes and margins; a fifth less is near
     // enough, and errs on the side of room.
-    const int width = std::max(1, this->width() * 4 / 5);
+    const int width = std::max(1, viewWidth * 4 / 5);
     if (width == placedForWidth_) {
         return;
     }

@@ -29,6 +29,10 @@ public:
     QStringList datesShown() const;
     // Whether anything was drawn: an answer, or an answer timed.
     bool hasPoints() const { return hasPoints_; }
+    // Paints the chart, laid out as at `size`, into `target` of `painter` (a page to print):
+    // vector drawing, sharp on paper. For a chart made to be printed, never shown: the chart
+    // keeps the size it was painted at.
+    void paintAt(QPainter& painter, const QRectF& target, const QSize& size);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,8 +40,8 @@ protected:
 private:
     void drawAnswers(const std::vector<TrendPoint>& trend, QCategoryAxis* dates);
     void drawAnswerTimes(const std::vector<TrendPoint>& trend, QCategoryAxis* dates);
-    // Puts the labels on the date axis for the room the plot has now.
-    void placeDates();
+    // Puts the labels on the date axis for the room a plot in a view `viewWidth` wide has.
+    void placeDates(int viewWidth);
 
     Kind kind_;
     QStringList labels_;
