@@ -1,6 +1,7 @@
 #include "report_loader.h"
 
 #include <QMetaObject>
+#include <QSaveFile>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,13 +12,22 @@
 
 namespace kutyapik {
 
-ReportLoader::ReportLoader(QObject& receiver) : mailbox_(std::make_shared<Mailbox>()) {
+ReportLoader::ReportLoader(QObject& receiver)
+    : mailbox_(std::make_shared<Mailbox>()), saves_(std::make_shared<Mailbox>()) {
     mailbox_->receiver = &receiver;
+    saves_->receiver = &receiver;
 }
 
 ReportLoader::~ReportLoader() {
-    const std::lock_guard lock(mailbox_->mutex);
-    mailbox_->receiver = nullptr;
+    for (const auto& mailbox : {mailbox_, saves_}) {
+        const std::lock_guard lock(mailbox->mutex);
+        mailbox->receiver = nullptr;
+    }
+}
+
+int ReportLoader::nextTicket(Mailbox& mailbox) {
+    const std::lock_guard lock(mailbox.mutex);
+    return ++mailbox.latest;
 }
 
 namespace {
@@ -38,11 +48,7 @@ std::vector<ProfileRow> childrenIn(const QString& path) {
 
 void ReportLoader::load(QString path, ReportSpan span, std::int64_t today, std::int64_t child,
                         std::function<void(const Read&)> done) {
-    int ticket = 0;
-    {
-        const std::lock_guard lock(mailbox_->mutex);
-        ticket = ++mailbox_->latest;
-    }
+    const int ticket = nextTicket(*mailbox_);
     // Each read has a thread of its own, which nobody waits for: a newer read never waits behind
     // an older one, and the window's end never waits for the disk.
     const std::optional<std::string> noThread = Worker::runAlone(
@@ -58,17 +64,36 @@ void ReportLoader::load(QString path, ReportSpan span, std::int64_t today, std::
     }
 }
 
-void ReportLoader::deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Read read,
-                           const std::function<void(const Read&)>& done) {
+void ReportLoader::save(QString path, QByteArray bytes, std::function<void(const QString&)> done) {
+    const int ticket = nextTicket(*saves_);
+    const std::optional<std::string> noThread = Worker::runAlone(
+        "kutyapik-save", [mailbox = saves_, ticket, path, bytes, done](std::stop_token) {
+            QSaveFile file(path);
+            QString problem;
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+                !file.commit()) {
+                problem = file.errorString();
+            }
+            deliver(mailbox, ticket, problem, done);
+        });
+    if (noThread) {
+        deliver(saves_, ticket, QString::fromStdString("no thread to write on (" + *noThread + ")"),
+                done);
+    }
+}
+
+template <typename Result>
+void ReportLoader::deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Result result,
+                           const std::function<void(const Result&)>& done) {
     const std::lock_guard lock(mailbox->mutex);
     if (mailbox->receiver == nullptr || mailbox->latest != ticket) {
         return;
     }
     QMetaObject::invokeMethod(
         mailbox->receiver,
-        [mailbox, ticket, done, read = std::move(read)] {
-            if (mailbox->latest == ticket) {  // on the window's thread: no newer read began
-                done(read);
+        [mailbox, ticket, done, result = std::move(result)] {
+            if (mailbox->latest == ticket) {  // on the window's thread: no newer job began
+                done(result);
             }
         },
         Qt::QueuedConnection);

@@ -1,9 +1,11 @@
 #pragma once
 
-// Reads the progress report on a thread of its own and hands it to the window's thread. The
-// window never waits for the disk; a read still running when the window or the program goes
-// away is left to finish on its own, and its result is dropped.
+// Reads the progress report on a thread of its own and hands it to the window's thread, and
+// writes what the window saves the same way. The window never waits for the disk; a read or a
+// write still running when the window or the program goes away is left to finish on its own, and
+// its result is dropped.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -36,17 +38,25 @@ public:
     void load(QString path, ReportSpan span, std::int64_t today, std::int64_t child,
               std::function<void(const Read&)> done);
 
+    // Writes `bytes` to the file at `path`, whole or not at all: the file there stays as it was
+    // until the new one is complete. `done` gets the problem, empty when written; only the latest
+    // save is answered.
+    void save(QString path, QByteArray bytes, std::function<void(const QString&)> done);
+
 private:
     struct Mailbox {
         std::mutex mutex;
         QObject* receiver = nullptr;
         int latest = 0;
     };
-    // Hands `report` to `done` on the receiver's thread, unless the receiver is gone or a newer
-    // read began.
-    static void deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Read read,
-                        const std::function<void(const Read&)>& done);
+    static int nextTicket(Mailbox& mailbox);
+    // Hands `result` to `done` on the receiver's thread, unless the receiver is gone or a newer
+    // job of the mailbox began.
+    template <typename Result>
+    static void deliver(const std::shared_ptr<Mailbox>& mailbox, int ticket, Result result,
+                        const std::function<void(const Result&)>& done);
     std::shared_ptr<Mailbox> mailbox_;
+    std::shared_ptr<Mailbox> saves_;
 };
 
 }  // namespace kutyapik

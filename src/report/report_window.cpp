@@ -3,15 +3,20 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +25,7 @@
 
 #include "counts.h"
 #include "report_loader.h"
+#include "report_pdf.h"
 #include "trend_axis.h"
 #include "trend_chart.h"
 
@@ -79,6 +85,14 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
         spanRow->addWidget(button);
     }
     spanRow->addStretch();
+    saveStatus_ = textLabel(this);
+    saveStatus_->setWordWrap(false);
+    spanRow->addWidget(saveStatus_);
+    //: The button that saves the report shown as a page to print.
+    savePdf_ = new QPushButton(tr("Сохранить для печати…"), this);
+    savePdf_->setEnabled(false);
+    connect(savePdf_, &QPushButton::clicked, this, [this] { askWhereToSavePdf(); });
+    spanRow->addWidget(savePdf_);
     spans_->button(static_cast<int>(ReportSpan::SevenDays))->setChecked(true);
     connect(spans_, &QButtonGroup::idClicked, this, [this] { refresh(); });
     layout->addLayout(spanRow);
@@ -212,6 +226,8 @@ void ReportWindow::offerChildren(const std::vector<ProfileRow>& children) {
 
 void ReportWindow::refresh() {
     const ReportSpan chosen = span();
+    shown_.reset();
+    savePdf_->setEnabled(false);
     message_->setText(tr("Читаю…"));
     pages_->setCurrentWidget(message_);
     loader_->load(recordPath_, chosen, today_(), child_,
@@ -302,11 +318,61 @@ QString ReportWindow::hardSumsText(const ProgressReport& report) const {
     return lines.join(u'\n');
 }
 
+QString ReportWindow::childShownName() const {
+    for (const ProfileRow& row : offered_) {
+        if (row.id == child_) {
+            return row.name;
+        }
+    }
+    return {};
+}
+
+void ReportWindow::askWhereToSavePdf() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = childShownName();
+    // A name is anyone's text: only its letters and digits go into the file's name.
+    name.replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), QStringLiteral("-"));
+    const QString suggested = QStringLiteral("kutyapik%1-%2.pdf")
+                                  .arg(name.isEmpty() ? QString() : u'-' + name,
+                                       QDate(1970, 1, 1).addDays(today_()).toString(Qt::ISODate));
+    //: The title of the dialog that asks where to save the page to print.
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Сохранить для печати"), QDir(folder).filePath(suggested), tr("PDF (*.pdf)"));
+    if (!path.isEmpty()) {
+        savePdfTo(path);
+    }
+}
+
+void ReportWindow::savePdfTo(const QString& path) {
+    if (!shown_) {
+        return;
+    }
+    const QByteArray pdf = reportPdf(shown_->first, shown_->second, today_(), childShownName());
+    if (pdf.isEmpty()) {
+        saved(path, tr("страница не рисуется"));
+        return;
+    }
+    saveStatus_->setText(tr("Сохраняю…"));
+    loader_->save(path, pdf, [this, path](const QString& problem) { saved(path, problem); });
+}
+
+void ReportWindow::saved(const QString& path, const QString& problem) {
+    const QString file = QFileInfo(path).fileName();
+    saveStatus_->setText(problem.isEmpty() ? tr("Сохранено: %1").arg(file)
+                                           : tr("Не сохранено (%1)").arg(problem));
+    saveStatus_->setToolTip(problem.isEmpty() ? QDir::toNativeSeparators(path) : QString());
+    if (afterSave) {
+        afterSave(problem);
+    }
+}
+
 void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     if (report.daysAfterToday > 0) {
         problems_.report("report", "left out: " + std::to_string(report.daysAfterToday) +
                                        " day(s) of play dated after today (a clock set ahead?)");
     }
+    shown_.emplace(report, span);
+    savePdf_->setEnabled(report.problem.isEmpty());
     if (!report.problem.isEmpty()) {
         message_->setText(
             tr("Успехи сейчас не показать: запись игры не читается (%1).").arg(report.problem));

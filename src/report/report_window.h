@@ -15,6 +15,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "problem_report.h"
@@ -70,8 +72,14 @@ public:
     // The locale the report writes its dates in, for the language its texts are in.
     static QLocale datesLocale();
 
+    // Saves the report shown as a one-page PDF at `path` (the button asks where); the window
+    // says how it went. Nothing while no report is shown.
+    void savePdfTo(const QString& path);
+
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
+    // Called once a save has ended, with the problem (empty when saved), for tests.
+    std::function<void(const QString&)> afterSave;
     // Set, the report offers practice for the one child it shows ("Practise these sums"): the
     // game then plays practice as that child.
     std::function<void(std::int64_t child)> practise;
@@ -85,6 +93,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The name of the child shown, for the page's title: empty for all children together and
+    // for a child without a name.
+    QString childShownName() const;
+    void askWhereToSavePdf();
+    void saved(const QString& path, const QString& problem);
+
     // Offers `children` to choose from (nothing to choose with one), `child_` chosen.
     void offerChildren(const std::vector<ProfileRow>& children);
     // The hard sums, each with its turn when there is one.
@@ -108,6 +122,10 @@ private:
     QPushButton* practiseButton_ = nullptr;
     QLabel* neverMissed_ = nullptr;
     QLabel* operands_ = nullptr;
+    QPushButton* savePdf_ = nullptr;
+    QLabel* saveStatus_ = nullptr;
+    // The report shown, for a save.
+    std::optional<std::pair<ProgressReport, ReportSpan>> shown_;
     bool placed_ = false;
     // Said once a window, not again for every span looked at.
     ProblemReport problems_{std::cerr};

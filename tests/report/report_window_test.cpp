@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -210,6 +212,37 @@ TEST(ReportWindow, anEmptyRecordShowsASentenceAndAnUnreadableOneSaysWhy) {
     window.present(broken, ReportSpan::Everything);
     EXPECT_TRUE(textOf(window).contains(
         QStringLiteral("запись игры не читается (file is not a database)")));
+}
+
+// Guards against a save reported done that left no file, or one that failed in silence: the
+// page is written off the window's thread, and the window says how it went either way.
+TEST(ReportWindow, savesThePageToPrintAndSaysWhenItCannot) {
+    testing::TempFolder folder;
+    ReportWindow window(QString(), [] { return kToday; });
+    window.present(smallReport(), ReportSpan::SevenDays);
+    const auto saveTo = [&window](const QString& path) {
+        std::optional<QString> problem;
+        window.afterSave = [&problem](const QString& p) { problem = p; };
+        window.savePdfTo(path);
+        QElapsedTimer waited;
+        waited.start();
+        while (!problem && waited.elapsed() < 10'000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return problem;
+    };
+    const QString path = QString::fromStdString((folder.path() / "report.pdf").string());
+    EXPECT_EQ(saveTo(path), QString());
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    EXPECT_TRUE(textOf(window).contains(QStringLiteral("Сохранено: report.pdf")));
+
+    const std::optional<QString> problem =
+        saveTo(QString::fromStdString((folder.path() / "no-such-folder" / "report.pdf").string()));
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_FALSE(problem->isEmpty());
+    EXPECT_TRUE(textOf(window).contains(QStringLiteral("Не сохранено (")));
 }
 
 // A character 7 that missed its ghost 13 (adding 6), steered onto 12.
