@@ -10,7 +10,8 @@
 //     export KUTYAPIK_RECORD=/tmp/year.sqlite KUTYAPIK_FAMILY_RECORD=/tmp/family.sqlite
 //     QT_QPA_PLATFORM=offscreen ./kutyapik_report_bench
 //
-// tests/bench/report-open does both and prints the figures against the 300 ms target.
+// tests/bench/report-open does both and prints the figures against their targets: 300 ms to
+// open, 1 s for the page to print.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "offscreen_platform.h"
 #include "progress_report.h"
 #include "record_store.h"
+#include "report_pdf.h"
 #include "report_window.h"
 
 namespace kutyapik {
@@ -105,6 +107,22 @@ void openWholeYear(benchmark::State& state) {
     }
 }
 BENCHMARK(openWholeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A year on paper: the record read and the page painted into memory, as the report's save and
+// the command line's export make it.
+void pdfOfWholeYear(benchmark::State& state) {
+    for (auto _ : state) {
+        const ProgressReport report =
+            readProgressReport(recordPath(), ReportSpan::Everything, today());
+        const QByteArray pdf = reportPdf(report, ReportSpan::Everything, today(), QString());
+        if (pdf.isEmpty()) {
+            state.SkipWithError("no page painted");
+            return;
+        }
+        benchmark::DoNotOptimize(pdf.size());
+    }
+}
+BENCHMARK(pdfOfWholeYear)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same for one child of five.
 void openChildYear(benchmark::State& state) {
