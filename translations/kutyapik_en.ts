@@ -400,6 +400,17 @@ Do you want to leave the ship?</translation>
     </message>
 </context>
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>«Каютик»: успехи</source>
+        <translation>Kutyapik: progress</translation>
+    </message>
+    <message>
+        <source>«Каютик»: успехи — %1</source>
+        <translation>Kutyapik: how %1 is doing</translation>
+    </message>
+</context>
+<context>
     <name>kutyapik::ReportWindow</name>
     <message>
         <source>Успехи</source>
@@ -481,14 +492,6 @@ Do you want to leave the ship?</translation>
         <source>Вычитали %1: %2, спасено %3 %</source>
         <translation>Taking away %1: %2, %3% saved</translation>
     </message>
-    <message>
-        <source>Спасены</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>Упали в море</source>
-        <translation>Lost</translation>
-    </message>
     <message numerus="yes">
         <source>%n раз</source>
         <translation>
@@ -510,6 +513,91 @@ Do you want to leave the ship?</translation>
         <source>Потренировать эти примеры</source>
         <extracomment>The button beside the hard sums: the game plays practice as the child shown.</extracomment>
         <translation>Practise these sums</translation>
+    </message>
+    <message>
+        <source>Из них упали без управления (это не ошибки): %1</source>
+        <extracomment>Characters the child let fall without pressing a single arrow key: no answer at all.</extracomment>
+        <translation>Of them, let fall without steering (not wrong answers): %1</translation>
+    </message>
+    <message>
+        <source>Верные ответы, %</source>
+        <extracomment>The heading over the chart of the share of sums answered right, with their numbers.</extracomment>
+        <translation>Right answers, %</translation>
+    </message>
+    <message>
+        <source>Сколько думает, секунд</source>
+        <extracomment>The heading over the chart of how long the child takes to steer towards the answer.</extracomment>
+        <translation>Time to decide, seconds</translation>
+    </message>
+    <message>
+        <source>Сохранить для печати…</source>
+        <extracomment>The button that saves the report shown as a page to print.</extracomment>
+        <translation>Save to print…</translation>
+    </message>
+    <message>
+        <source>ru</source>
+        <extracomment>The code of the language these texts are in: the report writes its dates as it does.</extracomment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>сначала %1 из %2 верно (%3), теперь %4 из %5 (%6)</source>
+        <extracomment>How a hard sum went: its first tries, then its last ones, each with their days.</extracomment>
+        <translation>at first %1 of %2 right (%3), lately %4 of %5 (%6)</translation>
+    </message>
+    <message>
+        <source>Сохранить для печати</source>
+        <extracomment>The title of the dialog that asks where to save the page to print.</extracomment>
+        <translation>Save to print</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>страница не рисуется</source>
+        <translation>the page cannot be drawn</translation>
+    </message>
+    <message>
+        <source>Сохраняю…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>Сохранено: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Не сохранено (%1)</source>
+        <translation>Not saved (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kutyapik::TrendChart</name>
+    <message>
+        <source>%d %%</source>
+        <extracomment>How the share axis of the report&apos;s chart writes its values: Russian &quot;85 %&quot;, English &quot;85%&quot;.</extracomment>
+        <translation>%d%%</translation>
+    </message>
+    <message>
+        <source>Примеров (+)</source>
+        <extracomment>The bars of the report&apos;s chart: how many additions the child answered.</extracomment>
+        <translation>Sums (+)</translation>
+    </message>
+    <message>
+        <source>Примеров (−)</source>
+        <extracomment>The bars of the report&apos;s chart: how many subtractions the child answered.</extracomment>
+        <translation>Sums (−)</translation>
+    </message>
+    <message>
+        <source>Сложение</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Вычитание</source>
+        <translation>Subtraction</translation>
+    </message>
+    <message>
+        <source>Секунд до первого шага к ответу (медиана)</source>
+        <translation>Seconds to the first key towards the answer (median)</translation>
     </message>
 </context>
 </TS>
