@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "record_of_play.h"
+#include "sum_days.h"
+#include "trend.h"
 
 namespace kutyapik {
 
@@ -150,8 +152,11 @@ private:
     struct Counts {
         std::int64_t played = 0;
         std::int64_t missed = 0;
+        SumDays days;  // of the counts given with their day
     };
+    Counts& countSum(const SumKey& sum, std::int64_t played, std::int64_t missed);
     std::vector<SumTally> sumTallies() const;
+    std::vector<SumTurn> turnsOf(const std::vector<SumTally>& sums) const;
     bool inSpan(std::int64_t day) const { return day >= firstDay_ && day <= today_; }
 
     std::int64_t firstDay_;
@@ -159,6 +164,7 @@ private:
     std::map<std::int64_t, DayTally> days_;
     std::map<SumKey, Counts> sums_;
     std::map<std::pair<SumKey, int>, std::int64_t> answers_;
+    TrendBook trend_;
 };
 
 // Every save and loss of `days` added up (the result's day is 0).
