@@ -2,7 +2,9 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "record_reading.h"
 #include "trend.h"
@@ -11,10 +13,29 @@ namespace kutyapik {
 
 namespace {
 
-// The tally queries begin their rows with the sum's four columns.
+// The answer tallies' rows begin with the sum's four columns.
 SumKey sumKeyOf(const QSqlQuery& row) {
     return SumKey{static_cast<PlayMode>(row.value(0).toInt()), row.value(1).toInt(),
                   row.value(2).toInt(), row.value(3).toInt()};
+}
+
+// The sum tallies, a row per sum and day, are most of the rows the report reads, and Qt's driver
+// makes a QVariant of every column of every row: their sum comes two numbers to a column, each
+// kept to its lower 32 bits as toInt() keeps a larger one.
+QString pairOf(const char* high, const char* low) {
+    return QStringLiteral("((%1 << 32) | (%2 & 4294967295))")
+        .arg(QLatin1String(high), QLatin1String(low));
+}
+
+std::pair<int, int> unpaired(const QVariant& pair) {
+    const qint64 both = pair.toLongLong();
+    return {static_cast<int>(both >> 32), static_cast<int>(static_cast<std::uint32_t>(both))};
+}
+
+SumKey pairedSumKeyOf(const QSqlQuery& row) {
+    const auto [mode, number] = unpaired(row.value(0));
+    const auto [operand, answer] = unpaired(row.value(1));
+    return SumKey{static_cast<PlayMode>(mode), number, operand, answer};
 }
 
 // Which tally rows a question takes: one child's, keyed first by profile, or every child's.
@@ -48,13 +69,13 @@ void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
                         day.value(2).toLongLong(), day.value(3).toLongLong());
         });
     record.forEachRow(
-        QStringLiteral("SELECT mode, number, operand, answer, local_day, played, missed "
-                       "FROM sum_tallies WHERE ") +
-            whose.where +
+        QStringLiteral("SELECT ") + pairOf("mode", "number") + QStringLiteral(", ") +
+            pairOf("operand", "answer") +
+            QStringLiteral(", local_day, played, missed FROM sum_tallies WHERE ") + whose.where +
             QStringLiteral(" ORDER BY profile, mode, number, operand, answer, local_day"),
         whose.values, [&book](const QSqlQuery& played) {
-            book.addSumOnDay(sumKeyOf(played), played.value(4).toLongLong(),
-                             played.value(5).toLongLong(), played.value(6).toLongLong());
+            book.addSumOnDay(pairedSumKeyOf(played), played.value(2).toLongLong(),
+                             played.value(3).toLongLong(), played.value(4).toLongLong());
         });
     record.forEachRow(
         QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
