@@ -50,4 +50,10 @@ CivilDate firstDayOfMonth(std::int64_t month) {
                      static_cast<int>(month - floorDiv(month, 12) * 12) + 1, 1};
 }
 
+std::int64_t mondayOf(std::int64_t days) {
+    // 1970-01-01 was a Thursday, three days after a Monday.
+    const std::int64_t sinceMonday = days + 3 - floorDiv(days + 3, 7) * 7;
+    return days - sinceMonday;
+}
+
 }  // namespace kutyapik

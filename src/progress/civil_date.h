@@ -30,4 +30,8 @@ CivilDate civilFromDays(std::int64_t days);
 std::int64_t monthOfDay(std::int64_t days);
 CivilDate firstDayOfMonth(std::int64_t month);
 
+// The Monday of the week `days` falls in: weeks begin on Monday, as the calendar on a wall in the
+// game's countries does.
+std::int64_t mondayOf(std::int64_t days);
+
 }  // namespace kutyapik

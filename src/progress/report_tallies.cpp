@@ -39,22 +39,43 @@ bool endedOnItsSum(const CharacterRow& row) {
     return row.seen && endedInPlay(row) && row.answer == sum;
 }
 
+namespace {
+
+TrendBook trendOf(ReportSpan span, std::int64_t today) {
+    switch (span) {
+        case ReportSpan::Today:
+            return TrendBook::ofDays(1, today);
+        case ReportSpan::SevenDays:
+            return TrendBook::ofDays(7, today);
+        case ReportSpan::ThirtyDays:
+            return TrendBook::ofDays(30, today);
+        case ReportSpan::Everything:
+            break;
+    }
+    return TrendBook::ofWeeks(today);
+}
+
+}  // namespace
+
 TallyBook::TallyBook(ReportSpan span, std::int64_t today)
-    : firstDay_(firstDayOf(span, today)), today_(today) {}
+    : firstDay_(firstDayOf(span, today)), today_(today), trend_(trendOf(span, today)) {}
 
 void TallyBook::add(const CharacterRow& row, std::int64_t day) {
     if (!inSpan(day) || !endedInPlay(row)) {
         return;
     }
     const bool saved = row.outcome == Outcome::Saved;
-    addDay(day, saved ? 1 : 0, saved ? 0 : 1);
+    addDay(day, saved ? 1 : 0, saved ? 0 : 1, row.outcome == Outcome::NeverSteered ? 1 : 0);
     // A character the child never steered is no answer, right or wrong: it shows where it was
     // dropped, not what the child thought. Its day counts it lost all the same.
     if (!endedOnItsSum(row) || row.outcome == Outcome::NeverSteered) {
         return;
     }
     const SumKey sum{row.mode, row.number, row.operand, row.answer};
-    addSum(sum, 1, saved ? 0 : 1);
+    addSumOnDay(sum, day, 1, saved ? 0 : 1);
+    if (row.answerMs) {
+        addAnswerTimes(day, *row.answerMs, 1);
+    }
     if (row.outcome == Outcome::Missed && row.ghostPassed) {
         addAnswer(sum, *row.ghostPassed, 1);
     }
@@ -70,13 +91,36 @@ void TallyBook::addDay(std::int64_t day, std::int64_t saved, std::int64_t lost,
     tally.saved = addCounts(tally.saved, countOf(saved));
     tally.lost = addCounts(tally.lost, countOf(lost));
     tally.neverSteered = addCounts(tally.neverSteered, countOf(neverSteered));
+    trend_.addPlayed(day);
 }
 
-void TallyBook::addSum(const SumKey& sum, std::int64_t played, std::int64_t missed) {
+TallyBook::Counts& TallyBook::countSum(const SumKey& sum, std::int64_t played,
+                                       std::int64_t missed) {
     Counts& counts = sums_[sum];
     counts.missed = addCounts(counts.missed, countOf(missed));
     // A sum is never missed more often than it was played, whatever a record says.
     counts.played = std::max(addCounts(counts.played, countOf(played)), counts.missed);
+    return counts;
+}
+
+void TallyBook::addSum(const SumKey& sum, std::int64_t played, std::int64_t missed) {
+    countSum(sum, played, missed);
+}
+
+void TallyBook::addSumOnDay(const SumKey& sum, std::int64_t day, std::int64_t played,
+                            std::int64_t missed) {
+    if (!inSpan(day)) {
+        return;
+    }
+    countSum(sum, played, missed).days.add(day, played, missed);
+    trend_.addPlayed(day);
+    trend_.addSums(sum.mode, day, played, missed);
+}
+
+void TallyBook::addAnswerTimes(std::int64_t day, std::int64_t answerMs, std::int64_t times) {
+    if (inSpan(day)) {
+        trend_.addAnswerTimes(day, answerMs, countOf(times));
+    }
 }
 
 void TallyBook::addAnswer(const SumKey& sum, int ghost, std::int64_t times) {
@@ -140,7 +184,31 @@ ProgressTallies TallyBook::tallies() const {
     if (tallies.mostMissed.size() > kMostMissedShown) {
         tallies.mostMissed.resize(kMostMissedShown);
     }
+    tallies.trend = trend_.points();
+    tallies.turns = turnsOf(tallies.mostMissed);
+    for (const DayTally& day : tallies.days) {
+        tallies.neverSteered = addCounts(tallies.neverSteered, day.neverSteered);
+    }
     return tallies;
+}
+
+std::vector<SumTurn> TallyBook::turnsOf(const std::vector<SumTally>& sums) const {
+    std::vector<SumTurn> turns;
+    for (const SumTally& sum : sums) {
+        const auto counts = sums_.find(keyOf(sum));
+        const std::optional<TurnSides> sides =
+            counts == sums_.end() ? std::nullopt : counts->second.days.turn();
+        if (!sides) {
+            continue;
+        }
+        const auto answered = [](const TriesOnDays& side) {
+            return AnswerCount{side.played, side.played - side.missed};
+        };
+        turns.push_back(SumTurn{keyOf(sum), sides->first.from, sides->first.to,
+                                answered(sides->first), sides->last.from, sides->last.to,
+                                answered(sides->last)});
+    }
+    return turns;
 }
 
 DayTally totalOf(const std::vector<DayTally>& days) {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "record_of_play.h"
+#include "sum_days.h"
+#include "trend.h"
 
 namespace kutyapik {
 
@@ -48,7 +50,8 @@ struct AnswerCount {
 };
 
 // The first tries of a sum set against its last ones in the span: "2 of 6 right from 3 Nov, 5 of
-// 6 since 12 Dec". Each side is whole days, the earliest and the latest, never the same day.
+// 6 since 12 Dec". Each side is whole days, the earliest and the latest, never the same day:
+// as many as hold half the sum's tries, six at most (sum_days.h).
 struct SumTurn {
     SumKey sum;
     std::int64_t firstFrom = 0;  // the first side's first and last day
@@ -122,8 +125,9 @@ bool endedInPlay(const CharacterRow& row);
 
 // Adds up what happened over one span of days. Rows and per-day counts are taken when their day
 // falls in the span (from its first day to today: a day dated later, by a clock once set ahead,
-// belongs to no span); the sums' counts are taken as the span's own, already added up over its
-// days.
+// belongs to no span); the counts of addSum() are taken as the span's own, already added up over
+// its days. Whatever the days, the trend holds no more points than its span or kMostTrendWeeks,
+// and each sum no more than a dozen days.
 class TallyBook {
 public:
     TallyBook(ReportSpan span, std::int64_t today);
@@ -139,7 +143,8 @@ public:
     void addSum(const SumKey& sum, std::int64_t played, std::int64_t missed);
     // How often the child played `sum` on `day` and missed it.
     void addSumOnDay(const SumKey& sum, std::int64_t day, std::int64_t played, std::int64_t missed);
-    // `times` answers on `day` took `answerMs` (as the record keeps them, to a tenth of a second).
+    // `times` answers on `day` took `answerMs`, kept to a tenth of a second as the record keeps
+    // them (answerTenthsOf), so that rows and the record's tallies give the same medians.
     void addAnswerTimes(std::int64_t day, std::int64_t answerMs, std::int64_t times);
     // How often the child steered a character of `sum` onto `ghost` and lost it.
     void addAnswer(const SumKey& sum, int ghost, std::int64_t times);
@@ -150,8 +155,11 @@ private:
     struct Counts {
         std::int64_t played = 0;
         std::int64_t missed = 0;
+        SumDays days;  // of the counts given with their day
     };
+    Counts& countSum(const SumKey& sum, std::int64_t played, std::int64_t missed);
     std::vector<SumTally> sumTallies() const;
+    std::vector<SumTurn> turnsOf(const std::vector<SumTally>& sums) const;
     bool inSpan(std::int64_t day) const { return day >= firstDay_ && day <= today_; }
 
     std::int64_t firstDay_;
@@ -159,6 +167,7 @@ private:
     std::map<std::int64_t, DayTally> days_;
     std::map<SumKey, Counts> sums_;
     std::map<std::pair<SumKey, int>, std::int64_t> answers_;
+    TrendBook trend_;
 };
 
 // Every save and loss of `days` added up (the result's day is 0).

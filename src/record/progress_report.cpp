@@ -1,18 +1,41 @@
 #include "progress_report.h"
 
 #include <QVariant>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "record_reading.h"
+#include "trend.h"
 
 namespace kutyapik {
 
 namespace {
 
-// The tally queries begin their rows with the sum's four columns.
+// The answer tallies' rows begin with the sum's four columns.
 SumKey sumKeyOf(const QSqlQuery& row) {
     return SumKey{static_cast<PlayMode>(row.value(0).toInt()), row.value(1).toInt(),
                   row.value(2).toInt(), row.value(3).toInt()};
+}
+
+// The sum tallies, a row per sum and day, are most of the rows the report reads, and Qt's driver
+// makes a QVariant of every column of every row: their sum comes two numbers to a column, each
+// kept to its lower 32 bits as toInt() keeps a larger one.
+QString pairOf(const char* high, const char* low) {
+    return QStringLiteral("((%1 << 32) | (%2 & 4294967295))")
+        .arg(QLatin1String(high), QLatin1String(low));
+}
+
+std::pair<int, int> unpaired(const QVariant& pair) {
+    const qint64 both = pair.toLongLong();
+    return {static_cast<int>(both >> 32), static_cast<int>(static_cast<std::uint32_t>(both))};
+}
+
+SumKey pairedSumKeyOf(const QSqlQuery& row) {
+    const auto [mode, number] = unpaired(row.value(0));
+    const auto [operand, answer] = unpaired(row.value(1));
+    return SumKey{static_cast<PlayMode>(mode), number, operand, answer};
 }
 
 // Which tally rows a question takes: one child's, keyed first by profile, or every child's.
@@ -33,31 +56,44 @@ Whose whoseOf(std::int64_t profile, std::int64_t from, std::int64_t to) {
 }
 
 // The record keeps its tallies per child and day, as rows come in (the triggers of layout-3.sql
-// and layout-4.sql): the span's are added up here, a few hundred thousand tally rows at most
-// instead of every row of a year of play. They are grouped in the order of their keys, profile
-// first, so that no question sorts: the book adds up what it is given, so every child's counts
-// for a sum may come in one by one.
+// to layout-5.sql): the span's are added up here, a few hundred thousand tally rows at most
+// instead of every row of a year of play. The sums come day by day, for the trend and the turn of
+// each sum, in the order of their key, profile first, so that no question sorts: the book adds up
+// what it is given, so every child's counts for a sum and day may come in one by one.
 void readTallies(RecordReading& record, const Whose& whose, TallyBook& book) {
     record.forEachRow(
-        QStringLiteral("SELECT local_day, saved, lost FROM day_tallies WHERE ") + whose.where,
+        QStringLiteral("SELECT local_day, saved, lost, never_steered FROM day_tallies WHERE ") +
+            whose.where,
         whose.values, [&book](const QSqlQuery& day) {
             book.addDay(day.value(0).toLongLong(), day.value(1).toLongLong(),
-                        day.value(2).toLongLong());
+                        day.value(2).toLongLong(), day.value(3).toLongLong());
         });
-    record.forEachRow(QStringLiteral("SELECT mode, number, operand, answer, SUM(played), "
-                                     "SUM(missed) FROM sum_tallies WHERE ") +
-                          whose.where +
-                          QStringLiteral(" GROUP BY profile, mode, number, operand, answer"),
-                      whose.values, [&book](const QSqlQuery& played) {
-                          book.addSum(sumKeyOf(played), played.value(4).toLongLong(),
-                                      played.value(5).toLongLong());
-                      });
+    record.forEachRow(
+        QStringLiteral("SELECT ") + pairOf("mode", "number") + QStringLiteral(", ") +
+            pairOf("operand", "answer") +
+            QStringLiteral(", local_day, played, missed FROM sum_tallies WHERE ") + whose.where +
+            QStringLiteral(" ORDER BY profile, mode, number, operand, answer, local_day"),
+        whose.values, [&book](const QSqlQuery& played) {
+            book.addSumOnDay(pairedSumKeyOf(played), played.value(2).toLongLong(),
+                             played.value(3).toLongLong(), played.value(4).toLongLong());
+        });
     record.forEachRow(
         QStringLiteral("SELECT mode, number, operand, answer, ghost, SUM(times) "
                        "FROM answer_tallies WHERE ") +
             whose.where + QStringLiteral(" GROUP BY profile, mode, number, operand, answer, ghost"),
         whose.values, [&book](const QSqlQuery& putOn) {
             book.addAnswer(sumKeyOf(putOn), putOn.value(4).toInt(), putOn.value(5).toLongLong());
+        });
+    // Kept in tenths of a second; a tenth out of their range, in a file someone edited, is held at
+    // the nearest end before it is made milliseconds again.
+    record.forEachRow(
+        QStringLiteral("SELECT local_day, tenths, times FROM answer_time_tallies WHERE ") +
+            whose.where,
+        whose.values, [&book](const QSqlQuery& timed) {
+            const std::int64_t tenths =
+                std::clamp<std::int64_t>(timed.value(1).toLongLong(), 0, kLongestAnswerTenths);
+            book.addAnswerTimes(timed.value(0).toLongLong(), tenths * 100,
+                                timed.value(2).toLongLong());
         });
 }
 

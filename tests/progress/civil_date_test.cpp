@@ -58,5 +58,27 @@ TEST(CivilDate, monthsCountFromJanuary1970) {
     EXPECT_EQ(firstDayOfMonth(-13), (CivilDate{1968, 12, 1}));
 }
 
+// Weeks begin on Monday: guards against a week cut on Sunday, or a day before 1970 (where
+// division rounds the other way) put in the week after its own.
+TEST(CivilDate, everyDayBelongsToTheWeekOfTheMondayBeforeIt) {
+    const std::pair<CivilDate, CivilDate> cases[] = {
+        {{1970, 1, 1}, {1969, 12, 29}},   {{1969, 12, 29}, {1969, 12, 29}},
+        {{1969, 12, 28}, {1969, 12, 22}}, {{2026, 6, 12}, {2026, 6, 8}},
+        {{2026, 6, 14}, {2026, 6, 8}},    {{2026, 6, 15}, {2026, 6, 15}},
+        {{2027, 1, 3}, {2026, 12, 28}},   {{1900, 1, 1}, {1900, 1, 1}},
+    };
+    for (const auto& [date, monday] : cases) {
+        EXPECT_EQ(civilFromDays(mondayOf(daysFromCivil(date))), monday)
+            << date.year << "-" << date.month << "-" << date.day;
+    }
+    for (const std::int64_t far : {kCivilDayLimit, -kCivilDayLimit}) {
+        const std::int64_t monday = mondayOf(far);
+        EXPECT_EQ(mondayOf(monday), monday) << far;
+        EXPECT_EQ(civilFromDays(monday - 7), civilFromDays(mondayOf(monday - 1))) << far;
+        EXPECT_LE(far - monday, 6) << far;
+        EXPECT_GE(far - monday, 0) << far;
+    }
+}
+
 }  // namespace
 }  // namespace kutyapik

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <filesystem>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "progress_report.h"
+#include "record_peek.h"
 #include "record_store.h"
 #include "report_tally_contract.h"
 #include "temp_folder.h"
@@ -158,6 +161,44 @@ TEST_F(ProgressReportTest, eachChildsReportCountsOnlyItsOwnRowsAndEveryChildsThe
         readProgressReport(record_.path_, ReportSpan::Everything, today, 3);
     EXPECT_TRUE(never.empty());
     EXPECT_TRUE(never.nothingEverPlayed);
+}
+
+// A record someone edited may hold any numbers in its tallies: the sums read as the numbers they
+// hold, however far from 0, and an answer time beyond the tenths kept counts as the nearest end
+// of them. Guards against a sum's numbers mixed up or cut short on their way out of the file, and
+// against a time that overflows when it is made milliseconds.
+TEST_F(ProgressReportTest, talliesSomeoneEditedReadAsTheNumbersTheyHold) {
+    constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    record_.keep({});
+    const std::int64_t today = record_.today();
+    {
+        testing::Peek peek(record_.path_);
+        const auto insert = [&](const QString& table, const std::vector<std::int64_t>& values) {
+            QStringList numbers;
+            for (const std::int64_t value : values) {
+                numbers << QString::number(value);
+            }
+            ASSERT_TRUE(peek.exec(QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                                      .arg(table, numbers.join(QLatin1Char(',')))))
+                << table.toStdString();
+        };
+        insert(QStringLiteral("day_tallies"), {1, today, 2, 3, -4});
+        insert(QStringLiteral("sum_tallies"), {1, 1, -3, kMost, kLeast, today, 2, 1});
+        insert(QStringLiteral("sum_tallies"), {1, 0, kLeast, -1, kMost, today, 1, 1});
+        insert(QStringLiteral("answer_time_tallies"), {1, today, kSmallest, 1});
+        insert(QStringLiteral("answer_time_tallies"), {1, today, kLargest, 2});
+    }
+    const ProgressReport report = record_.read(ReportSpan::Today);
+    EXPECT_EQ(report.mostMissed,
+              (std::vector{testing::sum(testing::kAdd, kLeast, -1, kMost, 1, 1),
+                           testing::sum(testing::kSub, -3, kMost, kLeast, 2, 1)}));
+    EXPECT_EQ(report.neverSteered, 0);
+    ASSERT_EQ(report.trend.size(), 1u);
+    EXPECT_EQ(report.trend[0],
+              (TrendPoint{today, {1, 0}, {2, 1}, kLongestAnswerTenths * 100 + 50, 3}));
 }
 
 }  // namespace

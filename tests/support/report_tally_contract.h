@@ -12,10 +12,40 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
+#include "civil_date.h"
 #include "record_of_play.h"
 #include "report_tallies.h"
+
+namespace kutyapik {
+
+// For readable test failures.
+inline void PrintTo(const AnswerCount& count, std::ostream* out) {
+    *out << count.right << " of " << count.answered;
+}
+inline void PrintTo(const TrendPoint& point, std::ostream* out) {
+    *out << "{day " << point.firstDay << ", + ";
+    PrintTo(point.additions, out);
+    *out << ", - ";
+    PrintTo(point.subtractions, out);
+    *out << ", " << point.timed << " timed";
+    if (point.medianAnswerMs) {
+        *out << ", median " << *point.medianAnswerMs << " ms";
+    }
+    *out << "}";
+}
+inline void PrintTo(const SumTurn& turn, std::ostream* out) {
+    *out << "{" << turn.sum.number << (turn.sum.mode == PlayMode::Addition ? " + " : " - ")
+         << turn.sum.operand << ": days " << turn.firstFrom << ".." << turn.firstTo << " ";
+    PrintTo(turn.first, out);
+    *out << ", days " << turn.lastFrom << ".." << turn.lastTo << " ";
+    PrintTo(turn.last, out);
+    *out << "}";
+}
+
+}  // namespace kutyapik
 
 namespace kutyapik::testing {
 
@@ -30,6 +60,7 @@ struct Played {
     int times = 1;
     int daysAgo = 0;
     bool seen = true;
+    std::optional<std::int64_t> answerMs = std::nullopt;
 };
 
 inline CharacterRow rowOf(const Played& played) {
@@ -42,6 +73,7 @@ inline CharacterRow rowOf(const Played& played) {
     row.ghostPassed = played.ghostPassed;
     row.steered = played.outcome == Outcome::Missed;
     row.seen = played.seen;
+    row.answerMs = played.answerMs;
     return row;
 }
 
@@ -102,7 +134,8 @@ TYPED_TEST_P(ReportTallyContract, aCharacterNeverSteeredIsLostOnItsDayButNoAnswe
         {kSub, 9, 4, 5, Outcome::NeverSteered, 4, 2},
     });
     const ProgressTallies report = this->keeper_.read(ReportSpan::Today);
-    EXPECT_EQ(report.days, (std::vector<DayTally>{{this->keeper_.today(), 1, 8}}));
+    EXPECT_EQ(report.days, (std::vector<DayTally>{{this->keeper_.today(), 1, 8, 7}}));
+    EXPECT_EQ(report.neverSteered, 7);
     EXPECT_EQ(report.mostMissed, (std::vector{sum(kSub, 9, 4, 5, 1, 1, 6)}));
     EXPECT_EQ(report.neverMissed, (std::vector{sum(kAdd, 5, 2, 7, 1, 0)}));
     EXPECT_EQ(report.operands, (std::vector<OperandTally>{{kAdd, 2, 1, 1}, {kSub, 4, 1, 0}}));
@@ -158,10 +191,98 @@ TYPED_TEST_P(ReportTallyContract, theMostFrequentAnswerIsTheLowestOfEqualsAndKee
               (std::vector{sum(kAdd, 5, 3, 8, 7, 7, 6)}));
 }
 
+// The weeks of the cases below, on the keepers' calendar: today is Friday 12 June 2026.
+inline constexpr int kThisMonday = 4;     // 8 June
+inline constexpr int kLastMonday = 11;    // 1 June
+inline constexpr int kMondayBefore = 18;  // 25 May
+
+inline TrendPoint pointOf(std::int64_t firstDay, AnswerCount additions,
+                          AnswerCount subtractions = {},
+                          std::optional<std::int64_t> medianAnswerMs = std::nullopt,
+                          std::int64_t timed = 0) {
+    return TrendPoint{firstDay, additions, subtractions, medianAnswerMs, timed};
+}
+
+// 7 + 6 missed five times one week and right six times the next, with characters let fall
+// unsteered between: guards against a turn drawn from the wrong days or tries, against the trend
+// adding up the wrong days, and against characters never steered counting as wrong anywhere.
+TYPED_TEST_P(ReportTallyContract, aSumMissedOneWeekAndRightTheNextShowsItsTurnInTheTrend) {
+    ASSERT_EQ(civilFromDays(this->keeper_.today()), (CivilDate{2026, 6, 12}));
+    this->keeper_.keep({
+        {kAdd, 7, 6, 13, Outcome::Missed, 12, 3, kMondayBefore - 1},
+        {kSub, 13, 6, 7, Outcome::Missed, 8, 1, kMondayBefore - 2},
+        {kAdd, 7, 6, 13, Outcome::Missed, 12, 2, kMondayBefore - 3},
+        {kAdd, 7, 6, 13, Outcome::Saved, std::nullopt, 4, kLastMonday},
+        {kAdd, 7, 6, 13, Outcome::NeverSteered, 0, 3, kLastMonday - 1},
+        {kAdd, 7, 6, 13, Outcome::Saved, std::nullopt, 2, kLastMonday - 2},
+    });
+    const std::int64_t today = this->keeper_.today();
+    const SumTurn turn{SumKey{kAdd, 7, 6, 13},
+                       today - (kMondayBefore - 1),
+                       today - (kMondayBefore - 3),
+                       {5, 0},
+                       today - kLastMonday,
+                       today - (kLastMonday - 2),
+                       {6, 6}};
+    for (const ReportSpan span : {ReportSpan::Everything, ReportSpan::ThirtyDays}) {
+        const ProgressTallies report = this->keeper_.read(span);
+        SCOPED_TRACE(static_cast<int>(span));
+        EXPECT_EQ(report.mostMissed,
+                  (std::vector{sum(kAdd, 7, 6, 13, 11, 5, 12), sum(kSub, 13, 6, 7, 1, 1, 8)}));
+        EXPECT_EQ(report.turns, std::vector{turn});  // 13 - 6 was played on one day only
+        EXPECT_EQ(report.neverSteered, 3);
+    }
+    EXPECT_EQ(
+        this->keeper_.read(ReportSpan::Everything).trend,
+        (std::vector{pointOf(today - kMondayBefore, {5, 0}, {1, 0}),
+                     pointOf(today - kLastMonday, {6, 6}), pointOf(today - kThisMonday, {})}));
+    // A point for every one of the thirty days, those without an answer empty.
+    std::vector<TrendPoint> days;
+    for (std::int64_t day = today - 29; day <= today; ++day) {
+        days.push_back(pointOf(day, {}));
+    }
+    days[29 - (kMondayBefore - 1)].additions = {3, 0};
+    days[29 - (kMondayBefore - 2)].subtractions = {1, 0};
+    days[29 - (kMondayBefore - 3)].additions = {2, 0};
+    days[29 - kLastMonday].additions = {4, 4};
+    days[29 - (kLastMonday - 2)].additions = {2, 2};
+    EXPECT_EQ(this->keeper_.read(ReportSpan::ThirtyDays).trend, days);
+}
+
+// The weeks of all time begin on Monday, from the week of the first day played (here a day with
+// no sum at all) to this one, a week without play among them; each week's answer time is the
+// middle one of the answers timed in it, the lower middle of an even count, a minute and more
+// counted as a minute. Guards against weeks cut on another weekday, a week without play left out,
+// the upper middle or a rounded tenth, and against times of characters that count towards no sum.
+TYPED_TEST_P(ReportTallyContract, eachWeekOfAllTimeBeginsOnMondayWithTheMiddleAnswerTime) {
+    ASSERT_EQ(civilFromDays(this->keeper_.today()), (CivilDate{2026, 6, 12}));
+    this->keeper_.keep({
+        {kSub, 5, 7, 0, Outcome::Missed, 0, 1, kMondayBefore + 1},  // Sunday 24 May
+        {kAdd, 2, 3, 5, Outcome::Saved, std::nullopt, 1, kLastMonday, true, 899},
+        {kAdd, 2, 3, 5, Outcome::Saved, std::nullopt, 1, kThisMonday + 1, true, 70'000},
+        {kAdd, 4, 4, 8, Outcome::Missed, 7, 1, kThisMonday, true, 3'400},
+        {kSub, 9, 4, 5, Outcome::Saved, std::nullopt, 1, kThisMonday - 1, true, 5'000},
+        {kAdd, 2, 3, 5, Outcome::Saved, std::nullopt, 1, 0, true, 1'200},
+        {kAdd, 2, 3, 5, Outcome::Saved},  // not timed
+        {kAdd, 2, 3, 5, Outcome::NeverSteered, 0, 1, 0, true, 100},
+        {kAdd, 2, 3, 5, Outcome::Saved, std::nullopt, 1, 0, false, 100},
+        {kSub, 5, 7, 0, Outcome::Missed, 0, 1, 0, true, 100},
+    });
+    const std::int64_t today = this->keeper_.today();
+    EXPECT_EQ(
+        this->keeper_.read(ReportSpan::Everything).trend,
+        (std::vector{pointOf(today - kMondayBefore - 7, {}), pointOf(today - kMondayBefore, {}),
+                     pointOf(today - kLastMonday, {2, 2}, {}, 850, 2),
+                     pointOf(today - kThisMonday, {3, 2}, {1, 1}, 3'450, 3)}));
+    EXPECT_EQ(civilFromDays(today - kMondayBefore - 7), (CivilDate{2026, 5, 18}));
+}
+
 REGISTER_TYPED_TEST_SUITE_P(ReportTallyContract, todayCountsEverySaveAndLossAndTheSumsTheChildSaw,
                             aCharacterNeverSteeredIsLostOnItsDayButNoAnswerToItsSum,
                             sevenDaysTakeInTheDaysBeforeAndOrderEqualMissesByShare,
                             everythingGoesBackToTheFirstDay, onlyTheTenWorstSumsAreShown,
-                            theMostFrequentAnswerIsTheLowestOfEqualsAndKeepsToTheSpan);
+                            theMostFrequentAnswerIsTheLowestOfEqualsAndKeepsToTheSpan,
+                            aSumMissedOneWeekAndRightTheNextShowsItsTurnInTheTrend,
+                            eachWeekOfAllTimeBeginsOnMondayWithTheMiddleAnswerTime);
 
 }  // namespace kutyapik::testing
