@@ -231,7 +231,8 @@ std::optional<StoreProblem> ProfileBook::remove(std::int64_t id) {
         return undone(lasting("the last child is kept"));
     }
     query.finish();
-    for (const char* table : {"characters", "day_tallies", "sum_tallies", "answer_tallies"}) {
+    for (const char* table :
+         {"characters", "day_tallies", "sum_tallies", "answer_tallies", "answer_time_tallies"}) {
         if (auto problem = exec(
                 query, QStringLiteral("DELETE FROM %1 WHERE profile = ?").arg(QLatin1String(table)),
                 {idValue(id)})) {
