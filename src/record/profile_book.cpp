@@ -9,10 +9,6 @@ namespace kutyapik {
 
 namespace {
 
-// What a name is read as at most: enough for kLongestName code points after what is removed in
-// most names, and never a hostile file's megabytes.
-constexpr int kNameReadAtMost = 200;
-
 StoreProblem problemOf(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
     return StoreProblem{
