@@ -11,6 +11,8 @@
 #include <charconv>
 #include <chrono>
 #include <map>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,7 +32,7 @@ constexpr std::string_view kHeader =
     "id,date,ended_at,child_id,child,mode,number,operand,answer,outcome,ghost_passed,steered,seen,"
     "flight_ms,answer_ms\r\n";
 
-constexpr qsizetype kWriteAt = 64 * 1024;
+constexpr std::size_t kWriteAt = 64 * 1024;
 
 // The days written as dates: years 0 to 9999, all ISO 8601 writes with four digits. A hostile
 // file's day or instant outside them is written as the number it holds.
@@ -62,8 +64,8 @@ constexpr std::array<const char*, 14> kColumns = {
     "answer", "outcome",   "ghost_passed", "steered", "seen", "flight_ms", "answer_ms"};
 
 QString selectedColumns() {
-    QStringList columns;
-    for (const char* column : kColumns) {
+    QStringList columns = {QStringLiteral("id")};  // the row's key: always an integer
+    for (const char* column : std::span(kColumns).subspan(1)) {
         columns << QStringLiteral(
                        "CASE typeof(%1) WHEN 'integer' THEN %1 WHEN 'real' THEN "
                        "CAST(%1 AS INTEGER) END")
@@ -115,13 +117,15 @@ class CsvWriter {
 public:
     explicit CsvWriter(QIODevice& out) : out_(out) { buffer_.reserve(kWriteAt + 4096); }
 
-    void raw(std::string_view text) { buffer_.append(text.data(), text.size()); }
-    void field(const QByteArray& text) { buffer_.append(text); }
-    void comma() { buffer_.append(','); }
+    void raw(std::string_view text) { buffer_.append(text); }
+    void field(const QByteArray& text) {
+        buffer_.append(text.constData(), static_cast<std::size_t>(text.size()));
+    }
+    void comma() { buffer_.push_back(','); }
     void number(std::int64_t n) {
         std::array<char, 24> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
-        buffer_.append(digits.data(), end - digits.data());
+        buffer_.append(digits.data(), end);
     }
     // Nothing for NULL.
     void number(const QVariant& value) {
@@ -133,21 +137,21 @@ public:
         std::array<char, 24> digits{};
         const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr;
         for (auto length = end - digits.data(); length < width; ++length) {
-            buffer_.append('0');
+            buffer_.push_back('0');
         }
-        buffer_.append(digits.data(), end - digits.data());
+        buffer_.append(digits.data(), end);
     }
     void date(std::int64_t day) {
         const std::chrono::year_month_day date{
             std::chrono::sys_days{std::chrono::days{static_cast<int>(day)}}};
         padded(static_cast<int>(date.year()), 4);
-        buffer_.append('-');
+        buffer_.push_back('-');
         padded(static_cast<unsigned>(date.month()), 2);
-        buffer_.append('-');
+        buffer_.push_back('-');
         padded(static_cast<unsigned>(date.day()), 2);
     }
     void endLine() {
-        buffer_.append("\r\n", 2);
+        buffer_.append("\r\n");
         if (buffer_.size() >= kWriteAt) {
             hand();
         }
@@ -164,14 +168,15 @@ public:
 
 private:
     void hand() {
-        if (!failed_ && !buffer_.isEmpty()) {
-            failed_ = out_.write(buffer_) != buffer_.size();
+        if (!failed_ && !buffer_.empty()) {
+            const auto size = static_cast<qint64>(buffer_.size());
+            failed_ = out_.write(buffer_.data(), size) != size;
         }
         buffer_.clear();
     }
 
     QIODevice& out_;
-    QByteArray buffer_;
+    std::string buffer_;
     bool failed_ = false;
 };
 
