@@ -9,10 +9,6 @@ namespace kutyapik {
 
 namespace {
 
-// What a name is read as at most: enough for kLongestName code points after what is removed in
-// most names, and never a hostile file's megabytes.
-constexpr int kNameReadAtMost = 200;
-
 StoreProblem problemOf(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
     return StoreProblem{
@@ -231,7 +227,8 @@ std::optional<StoreProblem> ProfileBook::remove(std::int64_t id) {
         return undone(lasting("the last child is kept"));
     }
     query.finish();
-    for (const char* table : {"characters", "day_tallies", "sum_tallies", "answer_tallies"}) {
+    for (const char* table :
+         {"characters", "day_tallies", "sum_tallies", "answer_tallies", "answer_time_tallies"}) {
         if (auto problem = exec(
                 query, QStringLiteral("DELETE FROM %1 WHERE profile = ?").arg(QLatin1String(table)),
                 {idValue(id)})) {

@@ -30,6 +30,9 @@ public:
     static constexpr int kLongestName = 40;   // characters (code points) kept of a name
     static constexpr int kMostProfiles = 64;  // read at most; more are left out
     static constexpr int kMostPicture = 999;  // pictures are numbered 0 .. kMostPicture
+    // What a name is read as at most: enough for kLongestName code points after what is removed
+    // in most names, and never a hostile file's megabytes.
+    static constexpr int kNameReadAtMost = 200;
 
     // In id order, kMostProfiles at most; a record with no profiles table yet (layout 2, read
     // only) gives the one first profile {1, "", 0}. A picture out of range is read as 0.

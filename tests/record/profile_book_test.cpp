@@ -45,19 +45,21 @@ protected:
             row.operand = profile;
             row.answer = row.number + row.operand;
             row.outcome = static_cast<Outcome>(n % 3);
+            row.answerMs = 800 + n * 300;
             row.ghostPassed =
                 row.outcome == Outcome::Missed ? std::optional(row.answer + 1) : std::nullopt;
             ASSERT_FALSE(store_.add(row, kNoon - (n % 3) * kDayMs, profile));
         }
     }
-    // What the record holds for the child `profile`: its rows and its three tallies.
+    // What the record holds for the child `profile`: its rows and its four tallies.
     QString heldBy(std::int64_t profile) {
         Peek peek(path_);
         const QString where = QStringLiteral(" WHERE profile = %1").arg(profile);
         return peek.rows("SELECT * FROM characters" + where + " ORDER BY id") + "\n#" +
                peek.rows("SELECT * FROM day_tallies" + where) + "\n#" +
                peek.rows("SELECT * FROM sum_tallies" + where) + "\n#" +
-               peek.rows("SELECT * FROM answer_tallies" + where);
+               peek.rows("SELECT * FROM answer_tallies" + where) + "\n#" +
+               peek.rows("SELECT * FROM answer_time_tallies" + where);
     }
 
     TempFolder folder_;
@@ -94,12 +96,12 @@ TEST_F(ProfileBookTest, removingAProfileTakesExactlyItsRowsAndTalliesAndNeverThe
     EXPECT_EQ(valueOf(book_.rowsOf(42)), 0);
     const QString first = heldBy(1);
     const QString third = heldBy(3);
-    ASSERT_NE(heldBy(2), "\n#\n#\n#");
+    ASSERT_NE(heldBy(2), "\n#\n#\n#\n#");
 
     EXPECT_TRUE(book_.remove(42));
     EXPECT_EQ(valueOf(book_.rowsOf(2)), 11);
     EXPECT_FALSE(book_.remove(2));
-    EXPECT_EQ(heldBy(2), "\n#\n#\n#");
+    EXPECT_EQ(heldBy(2), "\n#\n#\n#\n#");
     EXPECT_EQ(heldBy(1), first);
     EXPECT_EQ(heldBy(3), third);
     EXPECT_EQ(valueOf(book_.list()), (std::vector<ProfileRow>{{1, "", 0}, {3, "Bence", 2}}));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A year of play (tools/make-record-fixture, about 500,000 rows) kept in an older layout FROM and
 # brought up to the program's by the program: every row stays as it was, under the first profile,
-# the days' and answers' tallies stay the same numbers, the sums' lose the characters never
-# steered, and the report of that child is the report of every child. Then the program is killed
+# with no answer time; the days' and answers' tallies stay the same numbers, the sums' lose the
+# characters never steered (kept before layout 4), each day counts its own never steered, and the
+# report of that child is the report of every child. Then the program is killed
 # with SIGKILL at moments spread over the migration: each time the file opens either still in
 # layout FROM, as it was, or in the program's, complete, and the next start finishes the work.
 # Usage: record_migration.test.sh RECORD-PROBE FROM
@@ -74,8 +75,17 @@ LAYOUT=$from "$repo/tools/make-record-fixture" "$original" >/dev/null
 rows=$(ask "$original" "SELECT COUNT(*) FROM characters")
 rows_before=$(rows_of "$original")
 tallies_before=$(tallies_of "$original")
-tallies_after=$(tallies_of "$original" corrected)
-[[ $tallies_after != "$tallies_before" ]] || fail "the fixture's sums need no correction"
+if ((from < 4)); then
+    tallies_after=$(tallies_of "$original" corrected)
+    [[ $tallies_after != "$tallies_before" ]] || fail "the fixture's sums need no correction"
+else
+    tallies_after=$tallies_before
+fi
+# Each child's days with characters never steered, and how many, counted from the rows (all the
+# first child's before layout 3).
+child=$( ((from >= 3)) && echo profile || echo 1)
+never_steered_rows=$(ask "$original" "SELECT $child, local_day, COUNT(*) FROM characters
+                                      WHERE outcome = 2 GROUP BY 1, 2 ORDER BY 1, 2" | md5sum)
 schema_from=$(schema_of "$original")
 
 # --- brought up to date -----------------------------------------------------------------------
@@ -90,6 +100,14 @@ took_ms=$((($(date +%s%N) - start) / 1000000))
     fail "rows outside the first profile"
 [[ $(rows_of "$migrated") == "$rows_before" ]] || fail "rows changed"
 [[ $(tallies_of "$migrated") == "$tallies_after" ]] || fail "the tallies are not the corrected ones"
+[[ $(ask "$migrated" "SELECT COUNT(*) FROM characters WHERE answer_ms IS NOT NULL") == 0 ]] ||
+    fail "answer times for rows kept before they were measured"
+[[ $(ask "$migrated" "SELECT COUNT(*) FROM answer_time_tallies") == 0 ]] ||
+    fail "answer times tallied for rows kept before they were measured"
+# Every day tally's never steered: the days with none hold 0, the others the rows' count.
+[[ $(ask "$migrated" "SELECT profile, local_day, never_steered FROM day_tallies
+                      WHERE never_steered <> 0 ORDER BY profile, local_day" | md5sum) == \
+    "$never_steered_rows" ]] || fail "the days' never steered are not the rows' count"
 [[ $(ask "$migrated" "SELECT id || '|' || name || '|' || picture FROM profiles") == "1||0" ]] ||
     fail "profiles: $(ask "$migrated" "SELECT * FROM profiles")"
 [[ $(ask "$migrated" "PRAGMA integrity_check") == ok ]] || fail "the migrated file is damaged"
@@ -105,8 +123,25 @@ ask "$original" "SELECT 'day ' || local_day || ' ' || saved || ' ' || lost FROM 
                                          AS INTEGER) ORDER BY local_day" >"$work/days-before"
 cmp -s <(grep '^day ' "$work/report-1") "$work/days-before" ||
     fail "the report's days differ from layout $from's"
+sums=$( ((from < 4)) && echo corrected || echo unchanged)
 echo "migrated $rows rows from layout $from to $to in $took_ms ms: rows, days and answers" \
-    "unchanged, sums corrected"
+    "unchanged, sums $sums, never steered counted"
+
+# --- failing part way ----------------------------------------------------------------------------
+# A table of the newest layout there already (no game made it) fails the migration at its last
+# layout, after every other statement has run: the file is left as it was, all of it in layout
+# FROM, since the statements run in one transaction.
+failing="$work/failing.sqlite"
+cp "$original" "$failing"
+ask "$failing" "CREATE TABLE answer_time_tallies (x)"
+schema_failing=$(schema_of "$failing")
+! "$probe" --open "$failing" >/dev/null 2>&1 || fail "a file with a stray table opened"
+[[ $(ask "$failing" "PRAGMA user_version") == "$from" ]] || fail "failing: not left in $from"
+[[ $(schema_of "$failing") == "$schema_failing" ]] || fail "failing: the layout was changed"
+[[ $(rows_of "$failing") == "$rows_before" ]] || fail "failing: rows changed"
+[[ $(tallies_of "$failing") == "$tallies_before" ]] || fail "failing: tallies changed"
+rm -f "$failing" "$failing-wal" "$failing-shm"
+echo "a migration failing at its last statement left layout $from as it was"
 
 # --- killed while bringing it up to date --------------------------------------------------------
 # Kill moments spread over the whole run of the program, start-up and exit included; a kill that
@@ -145,7 +180,10 @@ for tenth in 1 2 3 4 5 6 7 8 9 10 11; do
     "$probe" --report "$copy" 1 | cmp -s - "$work/report-1" || fail "kill $tenth: the report"
     rm -f "$copy" "$copy-wal" "$copy-shm"
 done
-((under_way > 0)) || fail "no kill came while the migration was under way"
+# From layout 4 the migration changes a few pages, kept in memory until its commit: a kill before
+# the commit leaves nothing on disk to tell it came mid-migration, and the failure above shows the
+# migration is all or nothing.
+((under_way > 0 || from >= 4)) || fail "no kill came while the migration was under way"
 echo "killed 11 times: $kept_from left in layout $from ($under_way of them mid-migration)," \
     "$done_to in layout $to; each opened and reported the same"
 echo "record migration: passed"

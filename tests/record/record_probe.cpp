@@ -12,9 +12,14 @@
 //   standard output, or the problem on standard error and exit code 1.
 // Usage: record_probe --report FILE PROFILE
 //   Prints the report of all time for PROFILE (0: every child), one line per number shown.
+// Usage: record_probe --csv FILE PROFILE OUTPUT
+//   Writes every row of all time of PROFILE (0: every child) to OUTPUT as CSV, and says on
+//   standard output how many rows and how long it took; a problem on standard error, exit code 1.
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +28,7 @@
 
 #include "problem_report.h"
 #include "progress_report.h"
+#include "record_csv.h"
 #include "record_store.h"
 #include "record_writer.h"
 
@@ -65,6 +71,26 @@ int printReport(const QString& file, std::int64_t profile) {
     return 0;
 }
 
+int exportCsv(const QString& file, std::int64_t profile, const QString& output) {
+    QFile out(output);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::cerr << out.errorString().toStdString() << "\n";
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const CsvExport done =
+        writeRecordCsv(file, ReportSpan::Everything,
+                       localDayOf(QDateTime::currentMSecsSinceEpoch()), profile, out);
+    out.close();
+    if (!done.problem.isEmpty()) {
+        std::cerr << done.problem.toStdString() << "\n";
+        return 1;
+    }
+    std::cout << "rows " << done.rows << " in " << timer.elapsed() << " ms" << std::endl;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +100,10 @@ int main(int argc, char** argv) {
     }
     if (argc == 4 && std::string(argv[1]) == "--report") {
         return printReport(QString::fromLocal8Bit(argv[2]), std::stoll(argv[3]));
+    }
+    if (argc == 5 && std::string(argv[1]) == "--csv") {
+        return exportCsv(QString::fromLocal8Bit(argv[2]), std::stoll(argv[3]),
+                         QString::fromLocal8Bit(argv[4]));
     }
     if (argc < 3) {
         std::cerr << "usage: record_probe FILE ROWS [PACE-MS [RETRY-MS]]\n";

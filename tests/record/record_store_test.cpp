@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -60,7 +61,7 @@ TEST(RecordStore, aMissingFolderAndFileAreMadeInWriteAheadLogModeInThisVersionsL
     }
     Peek peek(path);
     EXPECT_EQ(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), "wal");
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordStore::kLayout);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT number || ' ' || operand || ' ' || answer || ' ' "
                                         "|| outcome || ' ' || ghost_passed || ' ' || steered || "
                                         "' ' || seen || ' ' || flight_ms || ' ' || mode || ' ' "
@@ -98,7 +99,7 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
         ASSERT_FALSE(store.add(sampleRow(), kNoon));
     }
     Peek peek(path);
-    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+    EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordStore::kLayout);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT COUNT(*) FROM characters")).toInt(), 3);
     EXPECT_EQ(peek.value(QStringLiteral("SELECT group_concat(local_day) FROM (SELECT local_day "
                                         "FROM characters ORDER BY id)"))
@@ -117,6 +118,65 @@ TEST(RecordStore, aFileInTheFirstLayoutIsBroughtUpToDateKeepingEveryRow) {
     // Read as the report reads it: the migrated file is this version's file.
     RecordStore reader(path);
     EXPECT_FALSE(reader.open(RecordStore::Access::ReadOnly));
+}
+
+// An answer time is kept as given, or as nothing; the day's tally of answer times takes it only
+// from a row that counts towards its sum, in tenths of a second, a minute and more as 600.
+// Guards against a lost or invented time, a time tallied for a character the child never
+// answered (hidden, replaced, never steered, judged on no sum), and a tally in the wrong unit.
+struct TimedRow {
+    const char* name;
+    std::optional<std::int64_t> answerMs;
+    Outcome outcome;
+    bool seen;
+    int answer;                  // 7 is the sum's own; 0 is ghost 0, no sum
+    std::optional<int> tallied;  // the tenths it lands on
+};
+constexpr TimedRow kTimedRows[] = {
+    {"saved", 2'345, Outcome::Saved, true, 7, 23},
+    {"missed", 999, Outcome::Missed, true, 7, 9},
+    {"under a tenth", 99, Outcome::Saved, true, 7, 0},
+    {"just under a minute", 59'999, Outcome::Saved, true, 7, 599},
+    {"a minute", 60'000, Outcome::Missed, true, 7, 600},
+    {"long past a minute", 7'200'000, Outcome::Saved, true, 7, 600},
+    {"untimed", std::nullopt, Outcome::Saved, true, 7, std::nullopt},
+    {"never steered", 3'000, Outcome::NeverSteered, true, 7, std::nullopt},
+    {"replaced", 3'100, Outcome::Replaced, true, 7, std::nullopt},
+    {"hidden", 3'200, Outcome::Saved, false, 7, std::nullopt},
+    {"on ghost 0", 3'300, Outcome::Missed, true, 0, std::nullopt},
+};
+
+TEST(RecordStore, anAnswerTimeIsKeptAsGivenAndTalliedOnlyForARowCountingTowardsItsSum) {
+    TempFolder folder;
+    const QString path = qPath(folder.path() / "kutyapik.sqlite");
+    QStringList kept;
+    std::map<int, int> tallied;
+    {
+        RecordStore store(path);
+        ASSERT_FALSE(store.open(RecordStore::Access::ReadWrite));
+        for (const TimedRow& timed : kTimedRows) {
+            CharacterRow row = sampleRow();
+            row.answerMs = timed.answerMs;
+            row.outcome = timed.outcome;
+            row.seen = timed.seen;
+            row.answer = timed.answer;
+            ASSERT_FALSE(store.add(row, kNoon)) << timed.name;
+            kept << (timed.answerMs ? QString::number(*timed.answerMs) : QStringLiteral("NULL"));
+            if (timed.tallied) {
+                ++tallied[*timed.tallied];
+            }
+        }
+    }
+    QStringList expected;
+    for (const auto& [tenths, times] : tallied) {
+        expected << QStringLiteral("1|%1|%2|%3").arg(localDayOf(kNoon)).arg(tenths).arg(times);
+    }
+    Peek peek(path);
+    EXPECT_EQ(
+        peek.rows(QStringLiteral("SELECT coalesce(answer_ms, 'NULL') FROM characters ORDER BY id")),
+        kept.join(u'\n'));
+    EXPECT_EQ(peek.rows(QStringLiteral("SELECT * FROM answer_time_tallies ORDER BY 1, 2, 3")),
+              expected.join(u'\n'));
 }
 
 void expectSameTallies(const ProgressTallies& found, const ProgressTallies& expected) {
@@ -172,17 +232,20 @@ QString talliesOf(const QString& path) {
     return peek.rows(QStringLiteral("SELECT * FROM day_tallies ORDER BY 1, 2")) + "\n#\n" +
            peek.rows(QStringLiteral("SELECT * FROM sum_tallies ORDER BY 1, 2, 3, 4, 5, 6")) +
            "\n#\n" +
-           peek.rows(QStringLiteral("SELECT * FROM answer_tallies ORDER BY 1, 2, 3, 4, 5, 6, 7"));
+           peek.rows(QStringLiteral("SELECT * FROM answer_tallies ORDER BY 1, 2, 3, 4, 5, 6, 7")) +
+           "\n#\n" +
+           peek.rows(QStringLiteral("SELECT * FROM answer_time_tallies ORDER BY 1, 2, 3"));
 }
 
 class OlderRecord : public ::testing::TestWithParam<int> {};
 
 // Layout 2 puts every row under the first profile, layout 4 counts the sums again without the
-// characters never steered; neither changes a row or the days' and answers' tallies. Guards
-// against a migration that loses or moves rows, keeps a never-steered character as a wrong
-// answer, or leaves its triggers counting the old way: the migrated file's tallies must be those
-// of a fresh file that took the same rows.
-TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTheSumsCountedAgain) {
+// characters never steered, layout 5 counts each day's never steered from the rows and knows no
+// answer time of them; none changes a row or the days' and answers' tallies. Guards against a
+// migration that loses or moves rows, keeps a never-steered character as a wrong answer, counts
+// a day's never steered wrong, or leaves its triggers counting the old way: the migrated file's
+// tallies must be those of a fresh file that took the same rows.
+TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTalliesAsAFreshFileKeepsThem) {
     const int layout = GetParam();
     TempFolder folder;
     const QString path = qPath(folder.path() / "kutyapik.sqlite");
@@ -239,7 +302,9 @@ TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTheSumsCountedAgain) {
                                               : QString());
             }
         }
-        ASSERT_EQ(peek.value(subtractionSums).toInt(), 1) << "no never-steered sum to correct";
+        // Layout 4 keeps the never steered out of the sums already.
+        ASSERT_EQ(peek.value(subtractionSums).toInt(), layout < 4 ? 1 : 0)
+            << "no never-steered sum to correct";
     }
     {
         RecordStore store(path);
@@ -248,8 +313,16 @@ TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTheSumsCountedAgain) {
     }
     {
         Peek peek(path);
-        EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+        EXPECT_EQ(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), RecordStore::kLayout);
         EXPECT_EQ(peek.rows(rowsSql), rowsBefore);
+        EXPECT_EQ(peek.value(QStringLiteral(
+                                 "SELECT COUNT(*) FROM characters WHERE answer_ms IS NOT NULL"))
+                      .toInt(),
+                  0);
+        EXPECT_EQ(peek.rows(QStringLiteral("SELECT profile, local_day, never_steered FROM "
+                                           "day_tallies WHERE never_steered > 0 ORDER BY 1, 2")),
+                  QStringLiteral("1|%1|2").arg(today))
+            << "both rows never steered are the first child's, today";
         QStringList profiles;
         for (std::size_t i = 0; i < std::size(kOlderRows); ++i) {
             profiles << QString::number(profileOf(i, layout));
@@ -283,14 +356,16 @@ TEST_P(OlderRecord, isBroughtUpToDateKeepingEveryRowWithTheSumsCountedAgain) {
         CharacterRow neverSteered = sampleRow();
         neverSteered.outcome = Outcome::NeverSteered;
         neverSteered.steered = false;
-        ASSERT_FALSE(store.add(sampleRow(), kNoon, 1));
+        CharacterRow timed = sampleRow();
+        timed.answerMs = 4'200;
+        ASSERT_FALSE(store.add(timed, kNoon, 1));
         ASSERT_FALSE(store.add(sampleRow(), kNoon, 2));
         ASSERT_FALSE(store.add(neverSteered, kNoon, 2));
     }
     EXPECT_EQ(talliesOf(path), talliesOf(freshPath));
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, OlderRecord, ::testing::Values(2, 3), [](const auto& layout) {
+INSTANTIATE_TEST_SUITE_P(Layouts, OlderRecord, ::testing::Values(2, 3, 4), [](const auto& layout) {
     return "layout" + std::to_string(layout.param);
 });
 
