@@ -545,11 +545,6 @@ Do you want to leave the ship?</translation>
         <translation>at first %1 of %2 right (%3), lately %4 of %5 (%6)</translation>
     </message>
     <message>
-        <source>Сохранить для печати</source>
-        <extracomment>The title of the dialog that asks where to save the page to print.</extracomment>
-        <translation>Save to print</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -568,6 +563,25 @@ Do you want to leave the ship?</translation>
     <message>
         <source>Не сохранено (%1)</source>
         <translation>Not saved (%1)</translation>
+    </message>
+    <message>
+        <source>Таблица…</source>
+        <extracomment>The button that saves every row of the record behind the report shown, for a spreadsheet.</extracomment>
+        <translation>Table…</translation>
+    </message>
+    <message>
+        <source>Сохранить каждый пример этих дней таблицей CSV для LibreOffice или Excel</source>
+        <extracomment>The tip of the button that saves the record&apos;s rows as a table.</extracomment>
+        <translation>Save every sum of these days as a CSV table for LibreOffice or Excel</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <extracomment>The title of the dialog that asks where to save the report.</extracomment>
+        <translation>Save</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "record_csv.h"
 #include "record_store.h"
 #include "worker.h"
 
@@ -72,6 +73,29 @@ void ReportLoader::save(QString path, QByteArray bytes, std::function<void(const
             QString problem;
             if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
                 !file.commit()) {
+                problem = file.errorString();
+            }
+            deliver(mailbox, ticket, problem, done);
+        });
+    if (noThread) {
+        deliver(saves_, ticket, QString::fromStdString("no thread to write on (" + *noThread + ")"),
+                done);
+    }
+}
+
+void ReportLoader::saveCsv(QString recordPath, ReportSpan span, std::int64_t today,
+                           std::int64_t child, QString path,
+                           std::function<void(const QString&)> done) {
+    const int ticket = nextTicket(*saves_);
+    const std::optional<std::string> noThread = Worker::runAlone(
+        "kutyapik-save",
+        [mailbox = saves_, ticket, recordPath, span, today, child, path, done](std::stop_token) {
+            QSaveFile file(path);
+            QString problem;
+            if (!file.open(QIODevice::WriteOnly)) {
+                problem = file.errorString();
+            } else if (problem = writeRecordCsv(recordPath, span, today, child, file).problem;
+                       problem.isEmpty() && !file.commit()) {
                 problem = file.errorString();
             }
             deliver(mailbox, ticket, problem, done);

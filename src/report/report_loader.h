@@ -42,6 +42,10 @@ public:
     // until the new one is complete. `done` gets the problem, empty when written; only the latest
     // save is answered.
     void save(QString path, QByteArray bytes, std::function<void(const QString&)> done);
+    // Writes every row of `child`'s record (0: every child's) for `span` as CSV to the file at
+    // `path`, whole or not at all, as save() does.
+    void saveCsv(QString recordPath, ReportSpan span, std::int64_t today, std::int64_t child,
+                 QString path, std::function<void(const QString&)> done);
 
 private:
     struct Mailbox {

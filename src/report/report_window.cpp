@@ -91,8 +91,27 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     //: The button that saves the report shown as a page to print.
     savePdf_ = new QPushButton(tr("Сохранить для печати…"), this);
     savePdf_->setEnabled(false);
-    connect(savePdf_, &QPushButton::clicked, this, [this] { askWhereToSavePdf(); });
+    connect(savePdf_, &QPushButton::clicked, this, [this] {
+        if (const QString path = askWhereToSave(QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+            !path.isEmpty()) {
+            savePdfTo(path);
+        }
+    });
     spanRow->addWidget(savePdf_);
+    //: The button that saves every row of the record behind the report shown, for a spreadsheet.
+    saveCsv_ = new QPushButton(tr("Таблица…"), this);
+    //: The tip of the button that saves the record's rows as a table.
+    saveCsv_->setToolTip(
+        tr("Сохранить каждый пример этих дней таблицей CSV для LibreOffice "
+           "или Excel"));
+    saveCsv_->setEnabled(false);
+    connect(saveCsv_, &QPushButton::clicked, this, [this] {
+        if (const QString path = askWhereToSave(QStringLiteral(".csv"), tr("CSV (*.csv)"));
+            !path.isEmpty()) {
+            saveCsvTo(path);
+        }
+    });
+    spanRow->addWidget(saveCsv_);
     spans_->button(static_cast<int>(ReportSpan::SevenDays))->setChecked(true);
     connect(spans_, &QButtonGroup::idClicked, this, [this] { refresh(); });
     layout->addLayout(spanRow);
@@ -228,6 +247,7 @@ void ReportWindow::refresh() {
     const ReportSpan chosen = span();
     shown_.reset();
     savePdf_->setEnabled(false);
+    saveCsv_->setEnabled(false);
     message_->setText(tr("Читаю…"));
     pages_->setCurrentWidget(message_);
     loader_->load(recordPath_, chosen, today_(), child_,
@@ -327,20 +347,27 @@ QString ReportWindow::childShownName() const {
     return {};
 }
 
-void ReportWindow::askWhereToSavePdf() {
+QString ReportWindow::askWhereToSave(const QString& suffix, const QString& filter) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = childShownName();
     // A name is anyone's text: only its letters and digits go into the file's name.
     name.replace(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")), QStringLiteral("-"));
-    const QString suggested = QStringLiteral("kutyapik%1-%2.pdf")
+    const QString suggested = QStringLiteral("kutyapik%1-%2")
                                   .arg(name.isEmpty() ? QString() : u'-' + name,
-                                       QDate(1970, 1, 1).addDays(today_()).toString(Qt::ISODate));
-    //: The title of the dialog that asks where to save the page to print.
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Сохранить для печати"), QDir(folder).filePath(suggested), tr("PDF (*.pdf)"));
-    if (!path.isEmpty()) {
-        savePdfTo(path);
+                                       QDate(1970, 1, 1).addDays(today_()).toString(Qt::ISODate)) +
+                              suffix;
+    //: The title of the dialog that asks where to save the report.
+    return QFileDialog::getSaveFileName(this, tr("Сохранить"), QDir(folder).filePath(suggested),
+                                        filter);
+}
+
+void ReportWindow::saveCsvTo(const QString& path) {
+    if (!shown_) {
+        return;
     }
+    saveStatus_->setText(tr("Сохраняю…"));
+    loader_->saveCsv(recordPath_, shown_->second, today_(), child_, path,
+                     [this, path](const QString& problem) { saved(path, problem); });
 }
 
 void ReportWindow::savePdfTo(const QString& path) {
@@ -373,6 +400,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
     }
     shown_.emplace(report, span);
     savePdf_->setEnabled(report.problem.isEmpty());
+    saveCsv_->setEnabled(report.problem.isEmpty() && !report.empty());
     if (!report.problem.isEmpty()) {
         message_->setText(
             tr("Успехи сейчас не показать: запись игры не читается (%1).").arg(report.problem));

@@ -75,6 +75,8 @@ public:
     // Saves the report shown as a one-page PDF at `path` (the button asks where); the window
     // says how it went. Nothing while no report is shown.
     void savePdfTo(const QString& path);
+    // Saves every row of the record behind the report shown, for its child and span, as CSV.
+    void saveCsvTo(const QString& path);
 
     // Called after every report shown, for tests and the benchmark.
     std::function<void()> afterPresent;
@@ -96,7 +98,8 @@ private:
     // The name of the child shown, for the page's title: empty for all children together and
     // for a child without a name.
     QString childShownName() const;
-    void askWhereToSavePdf();
+    // Asks where to save, suggesting a name of the child and the day ending in `suffix`.
+    QString askWhereToSave(const QString& suffix, const QString& filter);
     void saved(const QString& path, const QString& problem);
 
     // Offers `children` to choose from (nothing to choose with one), `child_` chosen.
@@ -123,6 +126,7 @@ private:
     QLabel* neverMissed_ = nullptr;
     QLabel* operands_ = nullptr;
     QPushButton* savePdf_ = nullptr;
+    QPushButton* saveCsv_ = nullptr;
     QLabel* saveStatus_ = nullptr;
     // The report shown, for a save.
     std::optional<std::pair<ProgressReport, ReportSpan>> shown_;

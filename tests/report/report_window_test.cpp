@@ -318,6 +318,37 @@ TEST(ReportWindow, showsOneChildAtATimeWithAllChildrenAsOneChoice) {
                 }).contains(QStringLiteral("7 + 6 = 13 — мимо 3 из 3")));
 }
 
+// Guards against a table of another child's rows, or of every child's, when the report shows
+// one: the table saved is the rows behind the report shown.
+TEST(ReportWindow, savesTheRowsOfTheChildShownAsATable) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kutyapik.sqlite").string());
+    ASSERT_NO_FATAL_FAILURE(keepTwoChildren(path, {1, 2, 2}));
+    ReportWindow window(
+        path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
+    shownAfter(window, [&window] { window.chooseSpan(ReportSpan::Today); });
+    std::optional<QString> problem;
+    window.afterSave = [&problem](const QString& p) { problem = p; };
+    const QString table = QString::fromStdString((folder.path() / "masha.csv").string());
+    window.saveCsvTo(table);
+    QElapsedTimer waited;
+    waited.start();
+    while (!problem && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(problem, QString());
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFid,date,")) << "UTF-8, marked so";
+    const QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << "a header, two rows and the end of the last line";
+    for (const QString& row : lines.mid(1, 2)) {
+        EXPECT_TRUE(row.contains(QStringLiteral(",2,Маша,addition,7,6,13,missed,12,")))
+            << row.toStdString();
+    }
+}
+
 // Guards against practice offered for all children together (whose?), or started for another
 // child than the one the report shows.
 TEST(ReportWindow, offersPracticeForTheOneChildItShows) {
