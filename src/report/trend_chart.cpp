@@ -11,6 +11,8 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -161,10 +163,21 @@ void TrendChart::drawAnswerTimes(const std::vector<TrendPoint>& trend, QCategory
     for (const TrendPoint& point : trend) {
         longest = std::max(longest, point.medianAnswerMs.value_or(0));
     }
-    const double top = std::max(1.0, static_cast<double>(longest) / 1000.0);
+    // Whole seconds in a round step, four of them at most: a low chart has room for no more
+    // labels, and Qt's own rounding of the range may cut off the longest time.
+    const double longestSeconds = static_cast<double>(longest) / 1000.0;
+    constexpr std::array kSteps{1, 2, 5, 10, 15, 30, 60};
+    int step = kSteps.back();
+    for (const int candidate : kSteps) {
+        if (longestSeconds <= 4.0 * candidate) {
+            step = candidate;
+            break;
+        }
+    }
+    const int steps = std::max(1, static_cast<int>(std::ceil(longestSeconds / step)));
     // Its heading says they are seconds: the axis writes its labels in Latin-1 alone.
-    QValueAxis* seconds = valueAxis(top, QStringLiteral("%.0f"), 5);
-    seconds->applyNiceNumbers();
+    QValueAxis* seconds =
+        valueAxis(static_cast<double>(steps * step), QStringLiteral("%.0f"), steps + 1);
     chart.addAxis(seconds, Qt::AlignLeft);
     hasPoints_ = addLines(
         chart, trend,
