@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
+#include <QValueAxis>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -121,6 +123,25 @@ TEST(ReportWindow, showsTheWorstSumsTheOperandsAndTheShareRightOfEachDay) {
     EXPECT_EQ(counts->barSets()[1]->at(6), 2);
     EXPECT_EQ(linesNamed(*charts[1], QStringLiteral("Секунд до первого шага к ответу (медиана)")),
               (Runs{{{6, 3.45}}}));
+}
+
+// Guards against the longest time cut off the top of its chart, and more labels on its axis
+// than a low chart has room for (Qt then draws them as "…").
+TEST(ReportWindow, theTimeChartHoldsTheLongestTimeInFewRoundSteps) {
+    for (const std::int64_t longest : {850, 5350, 17'050, 60'050}) {
+        ReportWindow window(QString(), [] { return kToday; });
+        ProgressReport report = smallReport();
+        report.trend[4].medianAnswerMs = 650;
+        report.trend[6].medianAnswerMs = longest;
+        window.present(report, ReportSpan::SevenDays);
+        const auto* seconds = qobject_cast<QValueAxis*>(
+            window.findChildren<QChartView*>()[1]->chart()->axes(Qt::Vertical).front());
+        ASSERT_NE(seconds, nullptr);
+        EXPECT_GE(seconds->max() * 1000, static_cast<double>(longest)) << longest;
+        EXPECT_LE(seconds->tickCount(), 5) << longest;
+        const double step = seconds->max() / (seconds->tickCount() - 1);
+        EXPECT_EQ(step, std::round(step)) << "whole seconds, " << longest;
+    }
 }
 
 // Guards against dates under the chart cut to "…": however many days or weeks, only as many
