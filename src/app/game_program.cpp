@@ -3,11 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QLocale>
 #include <QPointer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -40,6 +38,7 @@
 #include "problem_report.h"
 #include "profile_roster.h"
 #include "program_data_files.h"
+#include "program_places.h"
 #include "qt_message_box.h"
 #include "qt_program_control.h"
 #include "record_store.h"
@@ -69,11 +68,6 @@ std::uint32_t seedOfTheClockNow() {
     return clockSeed(std::chrono::system_clock::now());
 }
 
-// The folder that holds the program file, wherever the program was started from.
-std::filesystem::path programFolder() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-}
-
 // The language asked for, else the desktop's. One the game does not speak is said on standard
 // error, and the game speaks its own.
 QString languageToSpeak(const QString& asked, ProblemReport& problems) {
@@ -89,16 +83,6 @@ QString languageToSpeak(const QString& asked, ProblemReport& problems) {
                                   spokenLanguages().join(", ").toStdString() +
                                   "), so it speaks Russian");
     return kGameLanguage;
-}
-
-// The record of play, in the user's data folder; empty when the desktop names none.
-QString recordFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/kutyapik.sqlite");
-}
-
-std::int64_t today() {
-    return localDayOf(QDateTime::currentMSecsSinceEpoch());
 }
 
 std::int64_t utcNow() {

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "font_configuration.h"
 #include "game_program.h"
+#include "report_export.h"
 #include "socket_paints.h"
 
 int main(int argc, char** argv) {
@@ -11,14 +12,17 @@ int main(int argc, char** argv) {
     // another thread reads it. Taking the variable out again later only shortens it in place.
     const kutyapik::SocketPaints socketPaints;
     kutyapik::readFontConfigurationAhead();
-    QApplication application(argc, argv);
+    // An export or the usage shows no window: offscreen, with or without a display.
+    kutyapik::ApplicationArguments arguments(argc, argv);
+    QApplication application(arguments.argc(), arguments.argv());
     socketPaints.displayConnected();
     QApplication::setApplicationName("kutyapik");
     QApplication::setOrganizationName("Kutyapik");
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");
     const kutyapik::CommandLine commandLine = kutyapik::readCommandLine(application);
-    const int exitCode = commandLine.report     ? kutyapik::runReport(application, commandLine)
+    const int exitCode = commandLine.exports()  ? kutyapik::runExport(commandLine)
+                         : commandLine.report   ? kutyapik::runReport(application, commandLine)
                          : commandLine.profiles ? kutyapik::runChildren(application, commandLine)
                                                 : kutyapik::runGame(application, commandLine);
     kutyapik::tidyingUpDone();

@@ -15,8 +15,8 @@ std::vector<std::filesystem::path> reportModuleFolders(const std::filesystem::pa
     return {programFolder, KUTYAPIK_MODULE_DIR};
 }
 
-ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
-                            std::string& whyNot) {
+void* loadReportModuleEntry(const std::vector<std::filesystem::path>& folders,
+                            const char* entryName, std::string& whyNot) {
     std::string lookedIn;
     for (const std::filesystem::path& folder : folders) {
         if (!folder.is_absolute()) {
@@ -58,18 +58,29 @@ ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
             }
             return nullptr;
         }
-        void* entry = dlsym(module, kReportEntryName);
+        void* entry = dlsym(module, entryName);
         if (entry == nullptr) {
             // Left loaded, like a module that works: what it started when loaded is never
             // unmapped under it.
-            whyNot = file.string() + " has no " + kReportEntryName + ": another version's module";
+            whyNot = file.string() + " has no " + entryName + ": another version's module";
             return nullptr;
         }
-        return reinterpret_cast<ReportEntry>(entry);
+        return entry;
     }
     whyNot = std::string("no ") + kReportModuleName + " in " +
              (lookedIn.empty() ? std::string("any folder") : lookedIn);
     return nullptr;
+}
+
+ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders,
+                            std::string& whyNot) {
+    return reinterpret_cast<ReportEntry>(loadReportModuleEntry(folders, kReportEntryName, whyNot));
+}
+
+ReportPdfEntry loadReportPdfEntry(const std::vector<std::filesystem::path>& folders,
+                                  std::string& whyNot) {
+    return reinterpret_cast<ReportPdfEntry>(
+        loadReportModuleEntry(folders, kReportPdfEntryName, whyNot));
 }
 
 }  // namespace kutyapik

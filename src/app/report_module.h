@@ -28,9 +28,15 @@ inline constexpr char kReportModuleName[] = "kutyapik-report.so";
 std::vector<std::filesystem::path> reportModuleFolders(const std::filesystem::path& programFolder);
 
 // Loads the module from the first of `folders` that holds anything at its name (a folder that is
-// not an absolute path is passed over) and returns its entry; null when there is none or it
-// cannot be loaded, with why in `whyNot` (one line, naming the file or the folders looked in).
-// Loading again what is already loaded costs nothing.
+// not an absolute path is passed over) and returns the address of its entry `entryName`; null
+// when there is none or it cannot be loaded, with why in `whyNot` (one line, naming the file or
+// the folders looked in). Loading again what is already loaded costs nothing.
+void* loadReportModuleEntry(const std::vector<std::filesystem::path>& folders,
+                            const char* entryName, std::string& whyNot);
+
+// The window's entry and the page's, as loadReportModuleEntry() finds them.
 ReportEntry loadReportEntry(const std::vector<std::filesystem::path>& folders, std::string& whyNot);
+ReportPdfEntry loadReportPdfEntry(const std::vector<std::filesystem::path>& folders,
+                                  std::string& whyNot);
 
 }  // namespace kutyapik
