@@ -59,7 +59,7 @@ bool addLines(QChart& chart, const std::vector<TrendPoint>& trend, const PointVa
             pen.setWidthF(2.5);
             run->setPen(pen);
             run->setColor(colour);
-            run->setMarkerSize(9);
+            run->setMarkerSize(6);
             chart.addSeries(run);
             run->attachAxis(dates);
             run->attachAxis(values);
