@@ -86,7 +86,6 @@ QValueAxis* valueAxis(double top, const QString& format, int ticks) {
 
 TrendChart::TrendChart(Kind kind, QWidget* parent) : QChartView(parent), kind_(kind) {
     setRenderHint(QPainter::Antialiasing);
-    setChart(new QChart);
 }
 
 void TrendChart::draw(const std::vector<TrendPoint>& trend, bool byWeek, const QLocale& locale) {
