@@ -89,28 +89,16 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
     saveStatus_->setWordWrap(false);
     spanRow->addWidget(saveStatus_);
     //: The button that saves the report shown as a page to print.
-    savePdf_ = new QPushButton(tr("Сохранить для печати…"), this);
-    savePdf_->setEnabled(false);
-    connect(savePdf_, &QPushButton::clicked, this, [this] {
-        if (const QString path = askWhereToSave(QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
-            !path.isEmpty()) {
-            savePdfTo(path);
-        }
-    });
+    savePdf_ = saveButton(tr("Сохранить для печати…"), QStringLiteral(".pdf"), tr("PDF (*.pdf)"),
+                          &ReportWindow::savePdfTo);
     spanRow->addWidget(savePdf_);
     //: The button that saves every row of the record behind the report shown, for a spreadsheet.
-    saveCsv_ = new QPushButton(tr("Таблица…"), this);
+    saveCsv_ = saveButton(tr("Таблица…"), QStringLiteral(".csv"), tr("CSV (*.csv)"),
+                          &ReportWindow::saveCsvTo);
     //: The tip of the button that saves the record's rows as a table.
     saveCsv_->setToolTip(
         tr("Сохранить каждый пример этих дней таблицей CSV для LibreOffice "
            "или Excel"));
-    saveCsv_->setEnabled(false);
-    connect(saveCsv_, &QPushButton::clicked, this, [this] {
-        if (const QString path = askWhereToSave(QStringLiteral(".csv"), tr("CSV (*.csv)"));
-            !path.isEmpty()) {
-            saveCsvTo(path);
-        }
-    });
     spanRow->addWidget(saveCsv_);
     spans_->button(static_cast<int>(ReportSpan::SevenDays))->setChecked(true);
     connect(spans_, &QButtonGroup::idClicked, this, [this] { refresh(); });
@@ -345,6 +333,19 @@ QString ReportWindow::childShownName() const {
         }
     }
     return {};
+}
+
+QPushButton* ReportWindow::saveButton(const QString& text, const QString& suffix,
+                                      const QString& filter,
+                                      void (ReportWindow::*save)(const QString&)) {
+    auto* button = new QPushButton(text, this);
+    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, suffix, filter, save] {
+        if (const QString path = askWhereToSave(suffix, filter); !path.isEmpty()) {
+            (this->*save)(path);
+        }
+    });
+    return button;
 }
 
 QString ReportWindow::askWhereToSave(const QString& suffix, const QString& filter) {

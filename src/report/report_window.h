@@ -98,6 +98,9 @@ private:
     // The name of the child shown, for the page's title: empty for all children together and
     // for a child without a name.
     QString childShownName() const;
+    // A button, enabled once a report is shown, that asks where and then calls `save`.
+    QPushButton* saveButton(const QString& text, const QString& suffix, const QString& filter,
+                            void (ReportWindow::*save)(const QString&));
     // Asks where to save, suggesting a name of the child and the day ending in `suffix`.
     QString askWhereToSave(const QString& suffix, const QString& filter);
     void saved(const QString& path, const QString& problem);

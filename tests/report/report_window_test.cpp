@@ -48,19 +48,35 @@ QString textOf(const ReportWindow& window) {
     return texts.join(u'\n');
 }
 
+// Lets the window's thread run until `done`, for 10 s at most.
+void runUntil(const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 10'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
 // What the window shows once the read that `ask` starts is in (waited for at most 10 s).
 QString shownAfter(ReportWindow& window, const std::function<void()>& ask) {
     bool shown = false;
     window.afterPresent = [&shown] { shown = true; };
     ask();
-    QElapsedTimer waited;
-    waited.start();
-    while (!shown && waited.elapsed() < 10'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    runUntil([&shown] { return shown; });
     window.afterPresent = {};
     EXPECT_TRUE(shown) << "nothing was shown within 10 s";
     return textOf(window);
+}
+
+// The problem a save that `save` starts ends with (empty when saved), waited for at most 10 s;
+// nothing when it never ends.
+std::optional<QString> problemAfter(ReportWindow& window, const std::function<void()>& save) {
+    std::optional<QString> problem;
+    window.afterSave = [&problem](const QString& p) { problem = p; };
+    save();
+    runUntil([&problem] { return problem.has_value(); });
+    window.afterSave = {};
+    return problem;
 }
 
 ProgressReport smallReport() {
@@ -242,15 +258,7 @@ TEST(ReportWindow, savesThePageToPrintAndSaysWhenItCannot) {
     ReportWindow window(QString(), [] { return kToday; });
     window.present(smallReport(), ReportSpan::SevenDays);
     const auto saveTo = [&window](const QString& path) {
-        std::optional<QString> problem;
-        window.afterSave = [&problem](const QString& p) { problem = p; };
-        window.savePdfTo(path);
-        QElapsedTimer waited;
-        waited.start();
-        while (!problem && waited.elapsed() < 10'000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return problem;
+        return problemAfter(window, [&] { window.savePdfTo(path); });
     };
     const QString path = QString::fromStdString((folder.path() / "report.pdf").string());
     EXPECT_EQ(saveTo(path), QString());
@@ -348,16 +356,8 @@ TEST(ReportWindow, savesTheRowsOfTheChildShownAsATable) {
     ReportWindow window(
         path, [] { return localDayOf(QDateTime::currentMSecsSinceEpoch()); }, 2);
     shownAfter(window, [&window] { window.chooseSpan(ReportSpan::Today); });
-    std::optional<QString> problem;
-    window.afterSave = [&problem](const QString& p) { problem = p; };
     const QString table = QString::fromStdString((folder.path() / "masha.csv").string());
-    window.saveCsvTo(table);
-    QElapsedTimer waited;
-    waited.start();
-    while (!problem && waited.elapsed() < 10'000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ASSERT_EQ(problem, QString());
+    ASSERT_EQ(problemAfter(window, [&] { window.saveCsvTo(table); }), QString());
     QFile file(table);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
