@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A year of play of three children (tools/make-record-fixture) exported as CSV by the program,
-# all time, every child, and read back by Python's csv module: the same number of rows as the
+# A year of daily play of two children (tools/make-record-fixture, 1,000,000 rows) exported as
+# CSV by the program, all time, every child, and read back by Python's csv module: the same number of rows as the
 # record holds, and every field of every row as sqlite3 itself gives it, the date and the instant
 # worked out by SQLite, a name a spreadsheet would run as a formula behind an apostrophe.
 # Usage: record_csv.test.sh RECORD-PROBE
@@ -16,7 +16,7 @@ fail() {
 }
 
 record="$work/kutyapik.sqlite"
-PROFILES=3 "$repo/tools/make-record-fixture" "$record" 365 200 >/dev/null
+PROFILES=2 "$repo/tools/make-record-fixture" "$record" >/dev/null
 sqlite3 "$record" "UPDATE profiles SET name = 'Аня \"Ко\", 2' WHERE id = 1;
                    UPDATE profiles SET name = '=Bo' WHERE id = 2"
 rows=$(sqlite3 "$record" "SELECT COUNT(*) FROM characters")
