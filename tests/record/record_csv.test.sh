@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A year of daily play of two children (tools/make-record-fixture, 1,000,000 rows) exported as
-# CSV by the program, all time, every child, and read back by Python's csv module: the same number of rows as the
-# record holds, and every field of every row as sqlite3 itself gives it, the date and the instant
-# worked out by SQLite, a name a spreadsheet would run as a formula behind an apostrophe.
+# CSV by the program, all time, every child, and read back by Python's csv module: the same
+# number of rows as the record holds, and every field of every row as sqlite3 itself gives it,
+# the date and the instant worked out by SQLite, a name a spreadsheet would run as a formula
+# behind an apostrophe.
 # Usage: record_csv.test.sh RECORD-PROBE
 set -euo pipefail
 probe=$1
