@@ -140,10 +140,12 @@ SwitchableSound gameSound(const DataFiles& files, ProblemReport& problems, bool 
 // The about window's view, made when the window first opens.
 AboutWindowReference::ViewFactory aboutViewMaker(caption::GradientTitleBar& titleBar,
                                                  PictureCatalog& pictures, const QIcon& icon,
-                                                 const std::function<qreal()>& gameScale) {
-    return [&titleBar, &pictures, &icon, &gameScale](AboutWindow& about) {
+                                                 const std::function<qreal()>& gameScale,
+                                                 const std::function<QWindow*()>& gameWindow) {
+    return [&titleBar, &pictures, &icon, &gameScale, &gameWindow](AboutWindow& about) {
         auto view = std::make_unique<AboutView>(about, pictures, icon);
         view->gameScale = gameScale;
+        view->owner = gameWindow;
         // Its load step asks for the painted title bar by name: it must know the widget first.
         titleBar.setWindow(AppWindow::About, view.get());
         return view;
@@ -163,7 +165,7 @@ struct GameWithServices {
                        SoundSetting::voiceKeyFor(playingProfile)),
           sound(gameSound(files, problems, soundSetting.soundOn() && !commandLine.mute)),
           pictureFiles(files, problems, {"samoletLL.gif"}),
-          aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale)),
+          aboutWindow(titleBar, aboutViewMaker(titleBar, pictures, icon, gameScale, gameWindow)),
           report(reportModuleFolders(programFolder()), recordFile(), today, icon, problems),
           game(clock, GameServices{messageBox, sound, singleCopy, pictureFiles, browser, titleBar,
                                    program, random, windowHost, aboutWindow, identity}) {}
@@ -192,6 +194,8 @@ struct GameWithServices {
     QIcon icon;
     // How large the game is shown; dialogs opened over it follow (set once the view exists).
     std::function<qreal()> gameScale;
+    // The game's window, which the about window and the report belong to (set once it exists).
+    std::function<QWindow*()> gameWindow;
     AboutWindowReference aboutWindow;
     const ProgramIdentity identity{programFolder(), KUTYAPIK_HOMEPAGE};
     // Made as the first mode starts: a second copy that only warns keeps no record. Declared
@@ -231,6 +235,8 @@ struct GameOnScreen {
         view->setPlayerControls(controls);
         view->offerPractice();
         parts.gameScale = [gameView = view] { return gameView->scale().factor; };
+        parts.gameWindow = [this] { return window.windowHandle(); };
+        parts.report.owner = parts.gameWindow;
         view->fullScreenRequested = [this](bool fullScreen) { window.setFullScreen(fullScreen); };
         parts.program.beforeEnd = [this] { driver.stop(); };
         parts.clock.afterTick = [gameView = view] { gameView->sync(); };

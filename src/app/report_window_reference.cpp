@@ -1,11 +1,31 @@
 #include "report_window_reference.h"
 
+#include <QGuiApplication>
+#include <QWidget>
 #include <string>
 #include <utility>
 
 #include "report_module.h"
+#include "window_placement.h"
 
 namespace kutyapik {
+
+namespace {
+
+// Raised and activated; on Wayland, where a client may not raise itself without the compositor's
+// activation protocol (which weston, for one, lacks), shown again instead: a window mapped anew
+// comes to the front on every compositor.
+void bringForward(QWidget& window) {
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        window.hide();
+        window.show();
+        return;
+    }
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
 
 ReportWindowReference::ReportWindowReference(std::vector<std::filesystem::path> moduleFolders,
                                              QString recordPath, std::int64_t (*today)(),
@@ -22,8 +42,7 @@ ReportWindowReference::~ReportWindowReference() {
 
 bool ReportWindowReference::show(std::int64_t child) {
     if (window_) {
-        window_->raise();
-        window_->activateWindow();
+        bringForward(*window_);
         return true;
     }
     std::string whyNot;
@@ -34,6 +53,9 @@ bool ReportWindowReference::show(std::int64_t child) {
     }
     window_ = makeWindow(recordPath_, today_, child, practise ? &practiseFor : nullptr, this);
     window_->setWindowIcon(icon_);
+    if (owner) {
+        belongTo(*window_, owner());
+    }
     window_->show();
     return true;
 }

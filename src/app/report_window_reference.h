@@ -15,6 +15,8 @@
 
 #include "problem_report.h"
 
+class QWindow;
+
 namespace kutyapik {
 
 class ReportWindowReference {
@@ -33,6 +35,8 @@ public:
 
     // Set, a report opened from now on offers practice for the child it shows.
     std::function<void(std::int64_t child)> practise;
+    // The game's window, which a report opened from now on belongs to (window_placement.h).
+    std::function<QWindow*()> owner;
 
 private:
     std::vector<std::filesystem::path> moduleFolders_;

@@ -2,6 +2,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace kutyapik {
 
@@ -11,6 +12,16 @@ void centreOnScreen(QWidget& window) {
         return;
     }
     window.move(where->availableGeometry().center() - window.rect().center());
+}
+
+void belongTo(QWidget& window, QWindow* owner) {
+    if (owner == nullptr) {
+        return;
+    }
+    window.winId();  // the native window the owner is set on
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && handle != owner) {
+        handle->setTransientParent(owner);
+    }
 }
 
 }  // namespace kutyapik

@@ -56,6 +56,9 @@ void AboutView::showModeless() {
         centreOnScreen(*this);
         placed_ = true;
     }
+    if (owner) {
+        belongTo(*this, owner());
+    }
     if (isVisible()) {
         raise();  // a window just shown is on top already
     }

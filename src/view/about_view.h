@@ -15,6 +15,8 @@
 
 class QPushButton;
 
+class QWindow;
+
 namespace kutyapik {
 
 class AboutView final : public QWidget, public AboutWindowView {
@@ -31,6 +33,8 @@ public:
     // How much larger than designed the game is shown now; asked each time the window is shown.
     // Unset, the window keeps its designed size.
     std::function<qreal()> gameScale;
+    // The game's window, which the about window belongs to (window_placement.h).
+    std::function<QWindow*()> owner;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 
 #include "gradient_title_bar.h"
 #include "lifebuoy_icon.h"
@@ -37,11 +38,13 @@ protected:
     QIcon icon = lifebuoyIcon(pictures, 1.0);
     AboutView* latest = nullptr;
     int made = 0;
-    qreal gameScale = 1;  // how large the game is shown, as the program tells the window
+    qreal gameScale = 1;       // how large the game is shown, as the program tells the window
+    QWindow* owner = nullptr;  // the game's window, as the program tells the about window
     AboutWindowReference reference{titleBar, [this](AboutWindow& about) {
                                        auto view =
                                            std::make_unique<AboutView>(about, pictures, icon);
                                        view->gameScale = [this] { return gameScale; };
+                                       view->owner = [this] { return owner; };
                                        latest = view.get();
                                        ++made;
                                        return view;
@@ -65,6 +68,17 @@ TEST_F(AboutViewTest, isAFixedWindowOfItsClientSizeWithItsCaptionIconAndOkFocuse
 
 // Guards against a purpose sentence that runs off the label or does not wrap, and an author's
 // name cut off by its fixed-size label.
+// Guards against an about window a Wayland compositor places anywhere, away from the game (a
+// client cannot place a window there): it belongs to the game's window, as a dialog does.
+TEST_F(AboutViewTest, belongsToTheGamesWindow) {
+    QWidget game;
+    game.show();
+    owner = game.windowHandle();
+    AboutView& view = shown();
+    ASSERT_NE(view.windowHandle(), nullptr);
+    EXPECT_EQ(view.windowHandle()->transientParent(), game.windowHandle());
+}
+
 TEST_F(AboutViewTest, itsPurposeWrapsIntoTwoLinesAndTheAuthorsNameFitsItsLabel) {
     shown();
     const AboutWindow& about = *reference.window();
