@@ -103,8 +103,9 @@ CommandLine readCommandLine(const QCoreApplication& application) {
     const QCommandLineOption language(
         "lang",
         "The language to speak: one of " + spokenLanguages().join(", ") +
-            ". Without it, the desktop's language when the game speaks it, else Russian (" +
-            kGameLanguage + ").",
+            ". Without it, the desktop's first language that the game speaks, else English (" +
+            kOtherDesktopsLanguage + "), or Russian (" + kGameLanguage +
+            ") where the desktop names no language (the C locale).",
         "language");
     const QCommandLineOption noRecord("no-record", "Plays without keeping a record of play.");
     const QCommandLineOption report("report",
