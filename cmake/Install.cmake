@@ -4,10 +4,32 @@
 # The desktop id names the menu entry, the icon and the metadata alike, so that desktops and
 # software centres can tie them together.
 set(KUTYAPIK_APP_ID io.github.kutyapik.Kutyapik)
+# The menu entry starts the program by this name, found on the PATH wherever it is installed.
 set(KUTYAPIK_PROGRAM kutyapik)
 set(KUTYAPIK_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS kutyapik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's policy, like the FHS, puts the programs of games in /usr/games (and /usr/local/games),
+# which every user's PATH holds there, and lintian holds a package filed as a game that has none
+# there for a fault; the game looks for its data and its report module in folders named on the
+# prefix, never beside itself alone, so nothing else moves with it. Any other prefix, a user's
+# ~/.local for instance, has no games folder on the PATH: there the program goes to bin. As
+# GNUInstallDirs does for the libraries' folder, a folder that was only the default follows a new
+# prefix, while one set by hand stays.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR CMAKE_INSTALL_PREFIX STREQUAL "/usr/local")
+    set(program_dir_default games)
+else()
+    set(program_dir_default ${CMAKE_INSTALL_BINDIR})
+endif()
+if(DEFINED KUTYAPIK_INSTALL_PROGRAMDIR AND
+   KUTYAPIK_INSTALL_PROGRAMDIR STREQUAL "${KUTYAPIK_PROGRAMDIR_DEFAULT}")
+    set_property(CACHE KUTYAPIK_INSTALL_PROGRAMDIR PROPERTY VALUE ${program_dir_default})
+endif()
+set(KUTYAPIK_INSTALL_PROGRAMDIR ${program_dir_default} CACHE STRING
+    "The folder under the prefix that the program is installed to")
+set(KUTYAPIK_PROGRAMDIR_DEFAULT ${program_dir_default} CACHE INTERNAL
+    "The default KUTYAPIK_INSTALL_PROGRAMDIR was last given")
+
+install(TARGETS kutyapik RUNTIME DESTINATION ${KUTYAPIK_INSTALL_PROGRAMDIR})
 # The progress report's window, which the program loads from there when the report is first asked
 # for (KUTYAPIK_MODULE_DIR); like a library, readable but not executable.
 install(TARGETS kutyapik_report_module LIBRARY DESTINATION ${KUTYAPIK_MODULE_DIR}
@@ -58,3 +80,4 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/desktop-entry.in ${desktop_entry}
 configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: cpack refuses a build made for another prefix, and makes the package from the
-# Release build made for /usr. The package is named and filed as a game, depends on the Debian
+# Release build made for /usr. The package is named and filed as a game, with the program in
+# /usr/games, depends on the Debian
 # packages the program needs (apt could install it here), holds exactly the installed layout under
 # /usr, owned by root, and its program was built to look for its data and its report module where
 # the package puts them; the program itself does not link Qt Charts, the module does.
@@ -63,7 +64,9 @@ apt-get --simulate --no-install-recommends install "$deb" >"$work/simulate.log" 
 
 listing=$(dpkg-deb --contents "$deb")
 libdir=$(install_libdir "$build")
-diff <(expected_files "$id" "$libdir" | sed 's|^|usr/|' | sort) \
+programdir=$(install_programdir "$build")
+[[ $programdir == games ]] || fail "the package's program goes to /usr/$programdir, not /usr/games"
+diff <(expected_files "$id" "$libdir" "$programdir" | sed 's|^|usr/|' | sort) \
     <(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./||' | sort) ||
     fail "the package's files differ from the installed layout (< expected, > packaged)"
 awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "not every file belongs to root: $listing"
@@ -72,8 +75,10 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)
 [[ -z $scripts ]] || fail "the package runs scripts when installed or removed: $scripts"
 
 dpkg-deb --extract "$deb" "$work/root"
-program=$work/root/usr/bin/kutyapik
+program=$work/root/usr/games/kutyapik
 [[ -x $program ]] || fail "the packaged program is not executable"
+[[ -e $work/root/usr/bin ]] &&
+    fail "the package puts files in /usr/bin: $(ls -R "$work/root/usr/bin")"
 file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
 # The optimizer may write the folder's name into the program as numbers, so ask the build instead.
 built_folder() {

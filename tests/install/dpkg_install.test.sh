@@ -34,7 +34,8 @@ dpkg_here --force-depends --install "$deb" >"$work/install.log" 2>&1 ||
     fail "dpkg --install failed: $(cat "$work/install.log")"
 [[ $(dpkg_here --status kutyapik | sed -n 's/^Status: //p') == "install ok installed" ]] ||
     fail "dpkg does not list kutyapik as installed: $(dpkg_here --status kutyapik)"
-diff <(expected_files "$id" "$(install_libdir "$build")" | sed 's|^|usr/|' | sort) \
+diff <(expected_files "$id" "$(install_libdir "$build")" "$(install_programdir "$build")" |
+        sed 's|^|usr/|' | sort) \
     <(cd "$root" && find usr -type f | sort) ||
     fail "the installed files differ from the layout (< expected, > installed)"
 

@@ -20,10 +20,12 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 
 # A missing file or one in the wrong folder shows as a difference, and so does a stray one.
-diff <(expected_files "$id" "$(install_libdir "$build")" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+programdir=$(install_programdir "$build")
+diff <(expected_files "$id" "$(install_libdir "$build")" "$programdir" | sort) \
+    <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from the expected layout (< expected, > installed)"
 
-[[ -x $prefix/bin/kutyapik ]] || fail "bin/kutyapik is not executable"
+[[ -x $prefix/$programdir/kutyapik ]] || fail "$programdir/kutyapik is not executable"
 for file in samoletLL.gif sound/Lose.wav sound/spas.mp3 sound/win.wav; do
     cmp -s "$source_dir/data/$file" "$prefix/share/kutyapik/$file" ||
         fail "share/kutyapik/$file is not the shipped data/$file"
