@@ -81,3 +81,30 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in ${metainfo} @ONLY
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# The manual pages, in English and in Russian, name the folders this build looks in; man reads
+# them compressed, as Debian's policy asks, and -n leaves out the time, so that a build made again
+# gives the same file.
+find_program(KUTYAPIK_GZIP gzip REQUIRED)
+set(KUTYAPIK_FULL_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/kutyapik)
+set(KUTYAPIK_FULL_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${KUTYAPIK_MODULE_DIR})
+set(manual_pages)
+foreach(language IN ITEMS en ru)
+    if(language STREQUAL en)
+        set(page_source ${PROJECT_SOURCE_DIR}/packaging/kutyapik.6.in)
+        set(page_folder man6)
+    else()
+        set(page_source ${PROJECT_SOURCE_DIR}/packaging/kutyapik.${language}.6.in)
+        set(page_folder ${language}/man6)
+    endif()
+    set(page ${PROJECT_BINARY_DIR}/packaging/man/${page_folder}/kutyapik.6)
+    configure_file(${page_source} ${page} @ONLY)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND ${KUTYAPIK_GZIP} -9nf --keep ${page}
+        DEPENDS ${page}
+        COMMENT "Compressing the manual page ${page_folder}/kutyapik.6"
+        VERBATIM)
+    list(APPEND manual_pages ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${page_folder})
+endforeach()
+add_custom_target(kutyapik_manual_pages ALL DEPENDS ${manual_pages})
+

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The files an install puts under its prefix, one a line: the program, the module of its report
-# window, its data, the menu entry, the metadata and the icons, all named by the desktop id.
-# Sourced by the install tests.
+# window, its data, the menu entry, the metadata, the icons, all named by the desktop id, and the
+# manual pages. Sourced by the install tests.
 # Usage: expected_files DESKTOP-ID LIBRARY-FOLDER PROGRAM-FOLDER (the build's
 # CMAKE_INSTALL_LIBDIR and KUTYAPIK_INSTALL_PROGRAMDIR: install_libdir, install_programdir)
 expected_files() {
@@ -14,7 +14,9 @@ expected_files() {
         share/kutyapik/samoletLL.gif \
         share/kutyapik/sound/Lose.wav \
         share/kutyapik/sound/spas.mp3 \
-        share/kutyapik/sound/win.wav
+        share/kutyapik/sound/win.wav \
+        share/man/man6/kutyapik.6.gz \
+        share/man/ru/man6/kutyapik.6.gz
     for size in "${KUTYAPIK_ICON_SIZES[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -34,4 +36,15 @@ install_libdir() {
 # Usage: install_programdir BUILD-DIR
 install_programdir() {
     sed -n 's/^KUTYAPIK_INSTALL_PROGRAMDIR:STRING=//p' "$1/CMakeCache.txt"
+}
+
+# Whether FILE was compressed as Debian's policy asks, with gzip -9 and -n: no file name and no
+# time in its header, so that a build made again gives the same bytes, and the best compression.
+# Usage: compressed_for_debian FILE
+compressed_for_debian() {
+    local header
+    header=$(od -An -tx1 -N10 "$1" | tr -d ' \n')
+    # Bytes: magic (1f8b), method (08), flags (no name: 00), time (00000000), extra flags (02:
+    # best compression), system.
+    [[ $header == 1f8b08000000000002* ]]
 }

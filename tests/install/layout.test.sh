@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: every file where desktops, software centres and the
+# `cmake --install` into a fresh prefix: every file where desktops, software centres, man and the
 # program itself look for it, and nothing else; the menu entry and the metadata pass the
-# freedesktop and AppStream validators and name each other, the icon and the program.
+# freedesktop and AppStream validators and name each other, the icon and the program; the manual
+# pages are compressed as Debian asks.
 # Usage: layout.test.sh BUILD-DIR SOURCE-DIR DESKTOP-ID VERSION
 set -euo pipefail
 build=$1 source_dir=$2 id=$3 version=$4
@@ -29,6 +30,12 @@ diff <(expected_files "$id" "$(install_libdir "$build")" "$programdir" | sort) \
 for file in samoletLL.gif sound/Lose.wav sound/spas.mp3 sound/win.wav; do
     cmp -s "$source_dir/data/$file" "$prefix/share/kutyapik/$file" ||
         fail "share/kutyapik/$file is not the shipped data/$file"
+done
+
+for page in share/man/man6/kutyapik.6.gz share/man/ru/man6/kutyapik.6.gz; do
+    compressed_for_debian "$prefix/$page" || fail "$page is not compressed with gzip -9n"
+    zcat "$prefix/$page" | grep -q "^\.TH KUTYAPIK 6 .*\"kutyapik $version\"" ||
+        fail "$page is not the manual page of kutyapik $version in section 6"
 done
 
 # Each rendered icon has its folder's size and shows something (the lifebuoy is mostly opaque).
