@@ -108,3 +108,8 @@ foreach(language IN ITEMS en ru)
 endforeach()
 add_custom_target(kutyapik_manual_pages ALL DEPENDS ${manual_pages})
 
+# Who made what the install holds and under which licence, in the form Debian's tools read
+# (copyright-format 1.0).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+    ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

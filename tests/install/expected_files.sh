@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The files an install puts under its prefix, one a line: the program, the module of its report
-# window, its data, the menu entry, the metadata, the icons, all named by the desktop id, and the
-# manual pages. Sourced by the install tests.
+# window, its data, the menu entry, the metadata, the icons, all named by the desktop id, the
+# manual pages and the copyright. Sourced by the install tests.
 # Usage: expected_files DESKTOP-ID LIBRARY-FOLDER PROGRAM-FOLDER (the build's
 # CMAKE_INSTALL_LIBDIR and KUTYAPIK_INSTALL_PROGRAMDIR: install_libdir, install_programdir)
 expected_files() {
@@ -16,10 +16,17 @@ expected_files() {
         share/kutyapik/sound/spas.mp3 \
         share/kutyapik/sound/win.wav \
         share/man/man6/kutyapik.6.gz \
-        share/man/ru/man6/kutyapik.6.gz
+        share/man/ru/man6/kutyapik.6.gz \
+        share/doc/kutyapik/copyright
     for size in "${KUTYAPIK_ICON_SIZES[@]}"; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
+}
+
+# What the Debian package holds beside an install's files: its changelog and its lintian
+# overrides.
+package_only_files() {
+    printf '%s\n' share/doc/kutyapik/changelog.Debian.gz share/lintian/overrides/kutyapik
 }
 
 KUTYAPIK_ICON_SIZES=(16 32 48 64 128 256)
