@@ -9,7 +9,8 @@ set(KUTYAPIK_PROGRAM kutyapik)
 set(KUTYAPIK_ICON_SIZES 16 32 48 64 128 256)
 
 # Debian's policy, like the FHS, puts the programs of games in /usr/games (and /usr/local/games),
-# which every user's PATH holds there, and lintian holds a package filed as a game that has none
+# which Debian puts on every user's PATH (/etc/profile, /etc/login.defs), so that the menu entry
+# still starts the program by its name; lintian holds a package filed as a game that has none
 # there for a fault; the game looks for its data and its report module in folders named on the
 # prefix, never beside itself alone, so nothing else moves with it. Any other prefix, a user's
 # ~/.local for instance, has no games folder on the PATH: there the program goes to bin. As
