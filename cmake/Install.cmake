@@ -4,10 +4,33 @@
 # The desktop id names the menu entry, the icon and the metadata alike, so that desktops and
 # software centres can tie them together.
 set(KUTYAPIK_APP_ID io.github.kutyapik.Kutyapik)
+# The menu entry starts the program by this name, found on the PATH wherever it is installed.
 set(KUTYAPIK_PROGRAM kutyapik)
 set(KUTYAPIK_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS kutyapik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Debian's policy, like the FHS, puts the programs of games in /usr/games (and /usr/local/games),
+# which Debian puts on every user's PATH (/etc/profile, /etc/login.defs), so that the menu entry
+# still starts the program by its name; lintian holds a package filed as a game that has none
+# there for a fault; the game looks for its data and its report module in folders named on the
+# prefix, never beside itself alone, so nothing else moves with it. Any other prefix, a user's
+# ~/.local for instance, has no games folder on the PATH: there the program goes to bin. As
+# GNUInstallDirs does for the libraries' folder, a folder that was only the default follows a new
+# prefix, while one set by hand stays.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR CMAKE_INSTALL_PREFIX STREQUAL "/usr/local")
+    set(program_dir_default games)
+else()
+    set(program_dir_default ${CMAKE_INSTALL_BINDIR})
+endif()
+if(DEFINED KUTYAPIK_INSTALL_PROGRAMDIR AND
+   KUTYAPIK_INSTALL_PROGRAMDIR STREQUAL "${KUTYAPIK_PROGRAMDIR_DEFAULT}")
+    set_property(CACHE KUTYAPIK_INSTALL_PROGRAMDIR PROPERTY VALUE ${program_dir_default})
+endif()
+set(KUTYAPIK_INSTALL_PROGRAMDIR ${program_dir_default} CACHE STRING
+    "The folder under the prefix that the program is installed to")
+set(KUTYAPIK_PROGRAMDIR_DEFAULT ${program_dir_default} CACHE INTERNAL
+    "The default KUTYAPIK_INSTALL_PROGRAMDIR was last given")
+
+install(TARGETS kutyapik RUNTIME DESTINATION ${KUTYAPIK_INSTALL_PROGRAMDIR})
 # The progress report's window, which the program loads from there when the report is first asked
 # for (KUTYAPIK_MODULE_DIR); like a library, readable but not executable.
 install(TARGETS kutyapik_report_module LIBRARY DESTINATION ${KUTYAPIK_MODULE_DIR}
@@ -58,3 +81,36 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/desktop-entry.in ${desktop_entry}
 configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual pages, in English and in Russian, name the folders this build looks in; man reads
+# them compressed, as Debian's policy asks, and -n leaves out the time, so that a build made again
+# gives the same file.
+find_program(KUTYAPIK_GZIP gzip REQUIRED)
+set(KUTYAPIK_FULL_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/kutyapik)
+set(KUTYAPIK_FULL_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${KUTYAPIK_MODULE_DIR})
+set(manual_pages)
+foreach(language IN ITEMS en ru)
+    if(language STREQUAL en)
+        set(page_source ${PROJECT_SOURCE_DIR}/packaging/kutyapik.6.in)
+        set(page_folder man6)
+    else()
+        set(page_source ${PROJECT_SOURCE_DIR}/packaging/kutyapik.${language}.6.in)
+        set(page_folder ${language}/man6)
+    endif()
+    set(page ${PROJECT_BINARY_DIR}/packaging/man/${page_folder}/kutyapik.6)
+    configure_file(${page_source} ${page} @ONLY)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND ${KUTYAPIK_GZIP} -9nf --keep ${page}
+        DEPENDS ${page}
+        COMMENT "Compressing the manual page ${page_folder}/kutyapik.6"
+        VERBATIM)
+    list(APPEND manual_pages ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${page_folder})
+endforeach()
+add_custom_target(kutyapik_manual_pages ALL DEPENDS ${manual_pages})
+
+# Who made what the install holds and under which licence, in the form Debian's tools read
+# (copyright-format 1.0).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in
+    ${PROJECT_BINARY_DIR}/packaging/copyright @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})

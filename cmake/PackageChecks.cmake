@@ -16,3 +16,16 @@ if(CPACK_KUTYAPIK_TEST_BUILD)
         "This is a test build with sanitizers: package a build configured with "
         "-DCMAKE_BUILD_TYPE=Release and without KUTYAPIK_TEST_BUILD.")
 endif()
+
+# A package whose changelog does not begin with its version tells apt and its users nothing of what
+# changed, and lintian's readers the wrong version: a new version or revision needs its entry.
+file(STRINGS "${CPACK_KUTYAPIK_CHANGELOG}" newest_entry LIMIT_COUNT 1)
+set(newest_version "none")
+if(newest_entry MATCHES "^kutyapik \\(([^)]+)\\)")
+    set(newest_version "${CMAKE_MATCH_1}")
+endif()
+if(NOT newest_version STREQUAL CPACK_KUTYAPIK_DEBIAN_VERSION)
+    message(FATAL_ERROR
+        "The package is version ${CPACK_KUTYAPIK_DEBIAN_VERSION}, but the newest entry of "
+        "${CPACK_KUTYAPIK_CHANGELOG} is version ${newest_version}: add an entry for it first.")
+endif()

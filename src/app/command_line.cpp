@@ -27,9 +27,10 @@ bool isExportOption(std::string_view argument) {
     return false;
 }
 
-// The parser's own options that print the usage and end the program.
+// The parser's own options that print the usage or the version and end the program.
 bool isHelpOption(std::string_view argument) {
-    return argument == "--help" || argument == "-h" || argument == "-?" || argument == "--help-all";
+    return argument == "--help" || argument == "-h" || argument == "-?" ||
+           argument == "--help-all" || argument == "--version" || argument == "-v";
 }
 
 // The option's value when it was given, even as an empty word.
@@ -100,11 +101,14 @@ CommandLine readCommandLine(const QCoreApplication& application) {
     parser.setApplicationDescription(
         "Kutyapik: young children practise adding and subtracting numbers up to twenty.");
     parser.addHelpOption();
+    // Prints the application's name and version ("kutyapik 1.5") and ends the program.
+    parser.addVersionOption();
     const QCommandLineOption language(
         "lang",
         "The language to speak: one of " + spokenLanguages().join(", ") +
-            ". Without it, the desktop's language when the game speaks it, else Russian (" +
-            kGameLanguage + ").",
+            ". Without it, the desktop's first language that the game speaks, else English (" +
+            kOtherDesktopsLanguage + "), or Russian (" + kGameLanguage +
+            ") where the desktop names no language (the C locale).",
         "language");
     const QCommandLineOption noRecord("no-record", "Plays without keeping a record of play.");
     const QCommandLineOption report("report",

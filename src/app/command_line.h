@@ -4,7 +4,7 @@
 // `kutyapik [--lang <language>] [--fullscreen] [--mute] [--no-voice] [--practice]
 //           [--profile <name>]
 //           [--no-record | --report | --profiles]`
-// or, with no window at all,
+// or, with no window at all, `kutyapik --help`, `kutyapik --version` or
 // `kutyapik [--export-csv <file>] [--export-pdf <file>] [--span today|7|30|all] [--profile
 // <name>]`. Without options the game starts exactly as it always has.
 
@@ -48,22 +48,23 @@ struct CommandLine {
 // The span a --span value names: "today", "7", "30" or "all"; nothing for any other.
 std::optional<ReportSpan> spanNamed(const QString& name);
 
-// Reads the application's arguments. --help prints the usage and ends the program; an unknown
-// option, an option without its value or a span not named by spanNamed() ends it with a message
-// on standard error and exit code 1. Other arguments are passed over, as they always were.
+// Reads the application's arguments. --help prints the usage, --version the application's name
+// and version, and either ends the program with exit code 0; an unknown option, an option without
+// its value or a span not named by spanNamed() ends it with a message on standard error and exit
+// code 1. Other arguments are passed over, as they always were.
 CommandLine readCommandLine(const QCoreApplication& application);
 
 // Whether `argv` asks for what shows no window: an export (--export-csv or --export-pdf, alone or
-// with "=<file>") or the usage (--help). Seen before the application object is made, as the
-// display it connects to depends on it.
+// with "=<file>"), the usage (--help) or the version (--version). Seen before the application
+// object is made, as the display it connects to depends on it.
 bool showsNoWindow(int argc, const char* const* argv);
 
 // The arguments to make the application object with: the program's own, except that what shows
-// no window (an export, the usage) may be asked for where there is no display at all (from cron,
-// over ssh), and so always paints offscreen, whatever platform the command line names (it is taken
-// out) or the environment does (the command line's wins over it). Chosen on the arguments rather
-// than in the environment, which must not change once other threads may read it. Must outlive the
-// application object, which keeps both.
+// no window (an export, the usage, the version) may be asked for where there is no display at all
+// (from cron, over ssh), and so always paints offscreen, whatever platform the command line names
+// (it is taken out) or the environment does (the command line's wins over it). Chosen on the
+// arguments rather than in the environment, which must not change once other threads may read it.
+// Must outlive the application object, which keeps both.
 class ApplicationArguments {
 public:
     ApplicationArguments(int argc, char** argv);

@@ -12,11 +12,13 @@ int main(int argc, char** argv) {
     // another thread reads it. Taking the variable out again later only shortens it in place.
     const kutyapik::SocketPaints socketPaints;
     kutyapik::readFontConfigurationAhead();
-    // An export or the usage shows no window: offscreen, with or without a display.
+    // An export, the usage or the version shows no window: offscreen, with or without a display.
     kutyapik::ApplicationArguments arguments(argc, argv);
     QApplication application(arguments.argc(), arguments.argv());
     socketPaints.displayConnected();
     QApplication::setApplicationName("kutyapik");
+    // What --version prints after the name, with no window, like --help.
+    QApplication::setApplicationVersion(KUTYAPIK_VERSION);
     QApplication::setOrganizationName("Kutyapik");
     // Lets a Wayland dock match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.kutyapik.Kutyapik");

@@ -51,13 +51,16 @@ QString languageOf(const QString& code) {
 }
 
 QString languageForDesktop(const QStringList& uiLanguages, const QStringList& translated) {
+    bool asksForALanguage = false;
     for (const QString& code : uiLanguages) {
         const QString language = languageOf(code);
         if (language == kGameLanguage || translated.contains(language)) {
             return language;
         }
+        asksForALanguage = asksForALanguage || !language.isEmpty();
     }
-    return kGameLanguage;
+    return asksForALanguage && translated.contains(kOtherDesktopsLanguage) ? kOtherDesktopsLanguage
+                                                                           : kGameLanguage;
 }
 
 SpokenLanguage::SpokenLanguage(const QString& language) : language_(kGameLanguage) {

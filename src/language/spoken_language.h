@@ -13,6 +13,13 @@ namespace kutyapik {
 
 inline const QString kGameLanguage = QStringLiteral("ru");
 
+// What the game speaks to a desktop that asks for a language it does not speak: the one a child
+// there is likeliest to have met, where Russian would be a language nobody asked for. No language
+// stands in for Russian as its neighbour: a Ukrainian or Belarusian desktop asked for a language
+// of its own, not for Russian, and a child there may not read or hear Russian at all; a family
+// that wants it says so (LANGUAGE=uk:ru, or --lang ru).
+inline const QString kOtherDesktopsLanguage = QStringLiteral("en");
+
 // The codes ("en") of the translations built into the program, in order.
 QStringList builtInTranslations();
 
@@ -25,7 +32,9 @@ QString languageOf(const QString& code);
 
 // What to speak for a desktop that asks for `uiLanguages`, most wanted first, as
 // QLocale::uiLanguages() reports them ("en-US", "en", "ru-RU", "C"): the first of them that is
-// the game's own language or one of `translated`; the game's own when none is.
+// the game's own language or one of `translated` ("de-DE", "ru" gives Russian); else English
+// (kOtherDesktopsLanguage, when translated) for a desktop that asks for any other language; and
+// the game's own for one that asks for none ("C", "POSIX"), as the game was made to speak.
 QString languageForDesktop(const QStringList& uiLanguages, const QStringList& translated);
 
 // While it lives, the application speaks `language` ("en", "ru"): its translation is installed

@@ -53,6 +53,9 @@ TEST(CommandLinePlatform, isOffscreenForWhatShowsNoWindowAndTheDesktopsOtherwise
         {{"kutyapik", "-platform", "xcb", "--export-csv=rows.csv", "--platform", "wayland"},
          {"kutyapik", "-platform", "offscreen", "--export-csv=rows.csv"}},
         {{"kutyapik", "--help"}, {"kutyapik", "-platform", "offscreen", "--help"}},
+        {{"kutyapik", "--version"}, {"kutyapik", "-platform", "offscreen", "--version"}},
+        {{"kutyapik", "-platform", "wayland", "-v"}, {"kutyapik", "-platform", "offscreen", "-v"}},
+        {{"kutyapik", "--lang", "--version"}, {"kutyapik", "--lang", "--version"}},
         // The child's name, not an export: the game starts.
         {{"kutyapik", "--profile", "--export-pdf"}, {"kutyapik", "--profile", "--export-pdf"}},
         {{"kutyapik", "--", "--export-pdf", "x.pdf"}, {"kutyapik", "--", "--export-pdf", "x.pdf"}},

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Debian package: cpack refuses a build made for another prefix, and makes the package from the
-# Release build made for /usr. The package is named and filed as a game, depends on the Debian
-# packages the program needs (apt could install it here), holds exactly the installed layout under
-# /usr, owned by root, and its program was built to look for its data and its report module where
-# the package puts them; the program itself does not link Qt Charts, the module does.
-# Usage: debian_package.test.sh SOURCE-DIR BUILD-DIR DESKTOP-ID VERSION
+# Release build made for /usr. The package is named and filed as a game, with the program in
+# /usr/games, depends on the Debian packages the program needs (apt could install it here) and
+# recommends Qt's Wayland plugin, holds exactly the installed layout under /usr with its changelog
+# and lintian overrides, owned by root, and its program was built to look for its data and its
+# report module where the package puts them; the program itself does not link Qt Charts, the
+# module does. Its changelog's newest entry is its version, and lintian finds no error and no
+# warning in it (where lintian is installed, as CI's `tools/install-packages test` does).
+# Usage: debian_package.test.sh SOURCE-DIR BUILD-DIR DESKTOP-ID DEBIAN-VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$1 build=$2 id=$3 version=$4
@@ -46,6 +49,16 @@ for expected in "Package kutyapik" "Version $version" "Architecture $arch" "Sect
     [[ $(field "$name") == "$value" ]] || fail "$name is '$(field "$name")', not '$value'"
 done
 [[ -n $(field Maintainer) && -n $(field Description) ]] || fail "no maintainer or description"
+# The description says what the game speaks, Russian and English, and not Russian alone.
+field Description | grep -q "Russian.*English" ||
+    fail "the description does not say the game speaks Russian and English: $(field Description)"
+field Description | grep -qi "texts are in Russian" &&
+    fail "the description says the game's texts are Russian alone"
+[[ $version == *-* ]] || fail "the version $version has no Debian revision"
+# The native Wayland window on a stock GNOME desktop, recommended rather than needed.
+recommends=$(field Recommends | tr ',|' '\n' | sed 's/^ *//; s/[ (].*//')
+grep -qx qt6-wayland <<<"$recommends" ||
+    fail "the package does not recommend qt6-wayland: $recommends"
 
 # The names in Depends, without versions and with each alternative.
 depends=$(field Depends | tr ',|' '\n' | sed 's/^ *//; s/[ (].*//' | sort -u)
@@ -63,7 +76,10 @@ apt-get --simulate --no-install-recommends install "$deb" >"$work/simulate.log" 
 
 listing=$(dpkg-deb --contents "$deb")
 libdir=$(install_libdir "$build")
-diff <(expected_files "$id" "$libdir" | sed 's|^|usr/|' | sort) \
+programdir=$(install_programdir "$build")
+[[ $programdir == games ]] || fail "the package's program goes to /usr/$programdir, not /usr/games"
+diff <({ expected_files "$id" "$libdir" "$programdir"; package_only_files; } |
+        sed 's|^|usr/|' | sort) \
     <(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sed 's|^\./||' | sort) ||
     fail "the package's files differ from the installed layout (< expected, > packaged)"
 awk '$2 != "root/root" { exit 1 }' <<<"$listing" || fail "not every file belongs to root: $listing"
@@ -72,8 +88,25 @@ scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E '(pre|post)(inst|rm)
 [[ -z $scripts ]] || fail "the package runs scripts when installed or removed: $scripts"
 
 dpkg-deb --extract "$deb" "$work/root"
-program=$work/root/usr/bin/kutyapik
+program=$work/root/usr/games/kutyapik
 [[ -x $program ]] || fail "the packaged program is not executable"
+[[ -e $work/root/usr/bin ]] &&
+    fail "the package puts files in /usr/bin: $(ls -R "$work/root/usr/bin")"
+
+# The changelog, compressed as Debian asks, whose newest entry is this package's version.
+changelog=$work/root/usr/share/doc/kutyapik/changelog.Debian.gz
+compressed_for_debian "$changelog" || fail "changelog.Debian.gz is not compressed with gzip -9n"
+zcat "$changelog" >"$work/changelog"
+newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version) ||
+    fail "dpkg cannot read the changelog: $(cat "$work/changelog")"
+[[ $newest == "$version" ]] ||
+    fail "the changelog's newest entry is $newest, but the package is $version: add an entry"
+copyright_format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+[[ $(head -n1 "$work/root/usr/share/doc/kutyapik/copyright") == "$copyright_format" ]] ||
+    fail "the package's copyright is not in the machine-readable format"
+for page in man/man6/kutyapik.6.gz man/ru/man6/kutyapik.6.gz; do
+    [[ -s $work/root/usr/share/$page ]] || fail "the package has no /usr/share/$page"
+done
 file -b "$program" | grep -q ', stripped' || fail "the packaged program is not stripped"
 # The optimizer may write the folder's name into the program as numbers, so ask the build instead.
 built_folder() {
@@ -92,4 +125,22 @@ needed "$program" | grep -E '^libQt6(Charts|OpenGL)' &&
     fail "the packaged program links Qt Charts or Qt OpenGL itself"
 needed "$work/root/usr/$libdir/kutyapik/kutyapik-report.so" | grep -qx 'libQt6Charts.so.6' ||
     fail "the packaged report module does not link Qt Charts"
+
+# lintian, Debian's own check of a package: no error and no warning, beyond those its overrides
+# explain (packaging/debian/lintian-overrides). The full report, informational tags and overrides
+# included, goes to the test's output.
+if ! command -v lintian >/dev/null; then
+    echo "SKIPPED lintian's part: lintian is not installed (tools/install-packages package)"
+else
+    # lintian ends with an error when it shows overrides and fails on a level at once: one run
+    # for the report, one for the verdict.
+    lintian --display-info --show-overrides --tag-display-limit 0 "$deb" \
+        >"$work/lintian.log" 2>&1 || true
+    cat "$work/lintian.log"
+    grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian found errors or warnings (above)"
+    lintian --fail-on error,warning "$deb" >"$work/verdict.log" 2>&1 ||
+        fail "lintian failed the package (exit code $?): $(cat "$work/verdict.log")"
+    grep -q '^O: kutyapik: ' "$work/lintian.log" ||
+        fail "lintian did not read the package's overrides"
+fi
 echo "debian package: passed"

@@ -2,7 +2,7 @@
 # dpkg installs the package into a scratch root (its own package database, so this machine's system
 # is left alone), lists it as installed with every file in place, and purging it leaves nothing
 # behind. dpkg needs root for this; without it the test is skipped (exit 77).
-# Usage: dpkg_install.test.sh BUILD-DIR DESKTOP-ID VERSION
+# Usage: dpkg_install.test.sh BUILD-DIR DESKTOP-ID DEBIAN-VERSION
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1 id=$2 version=$3
@@ -34,7 +34,8 @@ dpkg_here --force-depends --install "$deb" >"$work/install.log" 2>&1 ||
     fail "dpkg --install failed: $(cat "$work/install.log")"
 [[ $(dpkg_here --status kutyapik | sed -n 's/^Status: //p') == "install ok installed" ]] ||
     fail "dpkg does not list kutyapik as installed: $(dpkg_here --status kutyapik)"
-diff <(expected_files "$id" "$(install_libdir "$build")" | sed 's|^|usr/|' | sort) \
+diff <({ expected_files "$id" "$(install_libdir "$build")" "$(install_programdir "$build")"
+        package_only_files; } | sed 's|^|usr/|' | sort) \
     <(cd "$root" && find usr -type f | sort) ||
     fail "the installed files differ from the layout (< expected, > installed)"
 

@@ -19,6 +19,9 @@ rm -rf "$prefix"
 cmake --install "$KUTYAPIK_BUILD" >"$KUTYAPIK_WORK/install.log" ||
     fail "cmake --install failed: $(cat "$KUTYAPIK_WORK/install.log")"
 [[ -f $data/samoletLL.gif ]] || fail "the install did not put the data in $data"
+# A prefix of the user's own has no games folder on the PATH: the program goes to bin there.
+programdir=$(install_programdir "$KUTYAPIK_BUILD")
+[[ $programdir == bin ]] || fail "under $prefix the program goes to $programdir, not bin"
 
 home=$KUTYAPIK_WORK/home
 mkdir -p "$home"
@@ -31,7 +34,7 @@ trap '[[ -n $game ]] && kill "$game" 2>/dev/null; mv "$data.away" "$data" 2>/dev
 
 # Starts the installed program from the home folder; its pid goes to `game`, its output to LOG.
 start_installed() {
-    (cd "$home" && HOME=$home exec "$prefix/bin/kutyapik") >"$1" 2>&1 &
+    (cd "$home" && HOME=$home exec "$prefix/$programdir/kutyapik") >"$1" 2>&1 &
     game=$!
 }
 
@@ -60,7 +63,7 @@ start_installed "$missing_log"
 start_addition "$(wait_for_window "Каютик" "$game")"
 wait_until "$settle_seconds" all_not_found "$missing_log" ||
     fail "without its data folder the program did not report its files missing: $(cat "$missing_log")"
-grep -q "^kutyapik: sound/win.wav: not found in the current folder, $prefix/bin or $data;" \
+grep -q "^kutyapik: sound/win.wav: not found in the current folder, $prefix/$programdir or $data;" \
     "$missing_log" || fail "the program does not look in $data: $(cat "$missing_log")"
 stop_installed "$missing_log"
 mv "$data.away" "$data"
@@ -96,7 +99,7 @@ grep '^kutyapik: ' "$log" && fail "the installed program reported problems with 
 # the installed module folder.
 module=$prefix/$(install_libdir "$KUTYAPIK_BUILD")/kutyapik/kutyapik-report.so
 report_log=$KUTYAPIK_WORK/report.log
-(cd "$home" && HOME=$home exec "$prefix/bin/kutyapik" --report) >"$report_log" 2>&1 &
+(cd "$home" && HOME=$home exec "$prefix/$programdir/kutyapik" --report) >"$report_log" 2>&1 &
 game=$!
 report_id=$(wait_for_window "Успехи" "$game")
 awk -v module="$module" '$6 == module { found = 1 } END { exit !found }' "/proc/$game/maps" ||

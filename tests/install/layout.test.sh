@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: every file where desktops, software centres and the
+# `cmake --install` into a fresh prefix: every file where desktops, software centres, man and the
 # program itself look for it, and nothing else; the menu entry and the metadata pass the
-# freedesktop and AppStream validators and name each other, the icon and the program.
+# freedesktop and AppStream validators and name each other, the icon and the program; the manual
+# pages are compressed as Debian asks, and the copyright is in the form Debian's tools read.
 # Usage: layout.test.sh BUILD-DIR SOURCE-DIR DESKTOP-ID VERSION
 set -euo pipefail
 build=$1 source_dir=$2 id=$3 version=$4
@@ -20,14 +21,28 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
     fail "cmake --install failed: $(cat "$work/install.log")"
 
 # A missing file or one in the wrong folder shows as a difference, and so does a stray one.
-diff <(expected_files "$id" "$(install_libdir "$build")" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
+programdir=$(install_programdir "$build")
+diff <(expected_files "$id" "$(install_libdir "$build")" "$programdir" | sort) \
+    <(cd "$prefix" && find . -type f -printf '%P\n' | sort) ||
     fail "the installed files differ from the expected layout (< expected, > installed)"
 
-[[ -x $prefix/bin/kutyapik ]] || fail "bin/kutyapik is not executable"
+[[ -x $prefix/$programdir/kutyapik ]] || fail "$programdir/kutyapik is not executable"
 for file in samoletLL.gif sound/Lose.wav sound/spas.mp3 sound/win.wav; do
     cmp -s "$source_dir/data/$file" "$prefix/share/kutyapik/$file" ||
         fail "share/kutyapik/$file is not the shipped data/$file"
 done
+
+for page in share/man/man6/kutyapik.6.gz share/man/ru/man6/kutyapik.6.gz; do
+    compressed_for_debian "$prefix/$page" || fail "$page is not compressed with gzip -9n"
+    zcat "$prefix/$page" | grep -q "^\.TH KUTYAPIK 6 .*\"kutyapik $version\"" ||
+        fail "$page is not the manual page of kutyapik $version in section 6"
+done
+# The copyright names its format on its first line, then the whole install under one licence.
+[[ $(head -n1 "$prefix/share/doc/kutyapik/copyright") == \
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright does not begin with the machine-readable format's line"
+grep -qx 'Files: \*' "$prefix/share/doc/kutyapik/copyright" ||
+    fail "the copyright has no paragraph for every file"
 
 # Each rendered icon has its folder's size and shows something (the lifebuoy is mostly opaque).
 for size in "${KUTYAPIK_ICON_SIZES[@]}"; do
@@ -95,6 +110,10 @@ for category in Education Game KidsGame Math; do
 done
 
 grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
+# Software centres and Debian's tools show the same licence, each in its own spelling.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" &&
+    grep -qx 'License: GPL-3+' "$prefix/share/doc/kutyapik/copyright" ||
+    fail "the metadata and the copyright do not both give GPL 3 or later"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the metadata does not launch $id.desktop"
 grep -q '<content_rating type="oars-1.1"/>' "$metainfo" ||

@@ -25,26 +25,43 @@ TEST(SpokenLanguage, languageOfACodeIsItsFirstPartInSmallLetters) {
     }
 }
 
-// Guards against a game that speaks English to a Russian desktop that also knows English, stays
-// Russian when the desktop's first choice has no translation but its second is English, or
-// speaks English to the C locale.
-TEST(SpokenLanguage, theDesktopGetsItsFirstChoiceThatTheGameSpeaksElseRussian) {
+// Guards against a game that speaks English to a Russian desktop that also knows English, passes
+// over a desktop's Russian second choice, gives a German, French or Ukrainian desktop Russian
+// (which it never asked for), or takes the C locale, which asks for no language, for English.
+// The lists are those QLocale::uiLanguages() gives for LANG (and LANGUAGE) set so.
+TEST(SpokenLanguage, theDesktopGetsItsFirstChoiceThatTheGameSpeaksElseEnglishUnlessItAsksForNone) {
     const QStringList translated{"en"};
     const std::vector<std::pair<QStringList, QString>> cases{
         {{"en-US", "en-Latn-US", "en"}, "en"},
-        {{"en-GB", "en-Latn-GB"}, "en"},
-        {{"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},
-        {{"C"}, "ru"},
+        {{"en-GB", "en-Latn-GB"}, "en"},        // en_GB.UTF-8
+        {{"ru-RU", "ru-Cyrl-RU", "ru"}, "ru"},  // ru_RU.UTF-8
+        {{"de-DE", "de-Latn-DE", "de"}, "en"},  // de_DE.UTF-8
+        {{"fr-FR", "fr-Latn-FR", "fr"}, "en"},  // fr_FR.UTF-8
+        {{"uk-UA", "uk-Cyrl-UA", "uk"}, "en"},  // uk_UA.UTF-8
+        {{"be-BY", "be-Cyrl-BY", "be"}, "en"},  // be_BY.UTF-8
+        {{"C"}, "ru"},                          // C, C.UTF-8 and POSIX
+        {{"POSIX"}, "ru"},
         {{}, "ru"},
-        {{"de-DE", "de-Latn-DE", "de"}, "ru"},
+        {{"de-DE", "de-Latn-DE", "de", "ru", "ru-Cyrl-RU", "ru-RU"}, "ru"},  // LANGUAGE=de_DE:ru
+        {{"de-DE", "ru"}, "ru"},
+        {{"uk", "ru"}, "ru"},
         {{"de", "de-DE", "en", "en-US"}, "en"},
         {{"ru", "en"}, "ru"},
         {{"en", "ru"}, "en"},
+        {{"C", "de"}, "en"},
     };
     for (const auto& [uiLanguages, language] : cases) {
         EXPECT_EQ(languageForDesktop(uiLanguages, translated).toStdString(), language.toStdString())
             << uiLanguages.join(",").toStdString();
     }
+}
+
+// Guards against a desktop sent to a language the program does not carry: without its English
+// translation the game speaks its own language to every desktop it does not speak.
+TEST(SpokenLanguage, withoutEnglishAnotherDesktopGetsTheGamesOwnLanguage) {
+    EXPECT_EQ(languageForDesktop({"de-DE", "de"}, {}).toStdString(), "ru");
+    EXPECT_EQ(languageForDesktop({"de-DE", "de"}, {"fr"}).toStdString(), "ru");
+    EXPECT_EQ(languageForDesktop({"de-DE", "fr"}, {"fr"}).toStdString(), "fr");
 }
 
 TEST(SpokenLanguage, carriesAnEnglishTranslation) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The real program speaks its desktop's language: English when the desktop asks for English,
-# Russian for a Russian desktop and for the plain C locale, and --lang over either; a language it
-# has no translation for leaves it Russian, with a line on standard error. The game window keeps
+# The real program speaks its desktop's language: English when the desktop asks for English or for
+# a language the game does not speak (German, Ukrainian), Russian for a Russian desktop, for one
+# whose first choice the game speaks is Russian, and for the plain C locale, and --lang over any;
+# a language --lang asks for that it has no translation for leaves it Russian, with a line on
+# standard error. The game window keeps
 # its Russian name in every language; the about window's title and the second copy's warning say
 # which language the program speaks. Screenshots: language-<case>*.png.
 source "$(dirname "$0")/lib.sh"
@@ -60,6 +62,9 @@ LANG=C speaks C "$russian_about" "$russian_warning"
 LANG=ru_RU.UTF-8 speaks ru_RU "$russian_about" "$russian_warning"
 LANGUAGE=de:en LANG=de_DE.UTF-8 speaks de-then-en "$english_about" ""
 LC_MESSAGES=en_GB.UTF-8 LANG=ru_RU.UTF-8 speaks en_GB-messages "$english_about" ""
+LANG=de_DE.UTF-8 speaks de_DE "$english_about" ""
+LANG=uk_UA.UTF-8 speaks uk_UA "$english_about" ""
+LANGUAGE=de:ru LANG=de_DE.UTF-8 speaks de-then-ru "$russian_about" ""
 LANG=C speaks C-lang-en "$english_about" "$english_warning" --lang en
 LANG=en_US.UTF-8 speaks en_US-lang-ru "$russian_about" "" --lang ru
 LANG=en_US.UTF-8 speaks en_US-lang-de "$russian_about" "" --lang de
