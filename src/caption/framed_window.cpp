@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "caption_colours.h"
 #include "window_border_painting.h"
@@ -58,6 +59,11 @@ bool looksActive(const QWidget& window) {
 
 void FramedWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window system's answer to a change of state reaches the window's handle alone: the
+    // widget took its new state when it asked. Installing the filter again changes nothing.
+    if (windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     if (!isActiveWindow() && !event->spontaneous()) {
         activationAwaited_ = true;
         activationWait_.start();
@@ -113,6 +119,18 @@ void FramedWindow::resizeEvent(QResizeEvent* event) {
     if (fullScreen_) {
         client_->setGeometry(rect());
     }
+}
+
+bool FramedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+        event->spontaneous() && !fullScreen_ &&
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowFullScreen)) {
+        // Out of full screen at last. On Wayland the compositor keeps showing the window as full
+        // screen, centred on black, until a frame comes after its answer (Qt acknowledges the
+        // answer without one); on X11 this only paints the window once more.
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FramedWindow::setCloseHandler(std::function<void(QCloseEvent&)> handler) {

@@ -23,7 +23,9 @@
 //
 // In full screen the frame and the title bar are gone and the client fills the whole screen (it
 // decides itself how to use the room); leaving full screen brings back the window as it was, at
-// its place.
+// its place. The window is painted afresh once the window system says it has left full screen:
+// a Wayland compositor shows the window in its new state only with the next frame committed after
+// it said so, and the frame the window painted at its new size came before.
 //
 // Use from the program:
 //
@@ -99,6 +101,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -6,7 +6,15 @@
 namespace kutyapik {
 
 PlayerControls::PlayerControls(GameWindow& game, TimerQueue& clock, SwitchableSound& sound)
-    : game_(game), clock_(clock), sound_(sound) {}
+    : game_(game),
+      clock_(clock),
+      sound_(sound),
+      outOfSight_(clock, "OutOfSight", kOutOfSightMs, false) {
+    outOfSight_.onTick = [this] {
+        outOfSight_.setEnabled(false);
+        pause();
+    };
+}
 
 void PlayerControls::keyDown(int keyCode, int shift) {
     if (keyCode == keys::kP || keyCode == keys::kPause) {
@@ -42,6 +50,11 @@ void PlayerControls::pause() {
     if (pauseChanged) {
         pauseChanged();
     }
+}
+
+void PlayerControls::windowInSight(bool inSight) {
+    // A running countdown goes on: a window hidden again and again is out of sight from the first.
+    outOfSight_.setEnabled(!inSight);
 }
 
 void PlayerControls::resume() {

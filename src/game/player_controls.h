@@ -6,6 +6,7 @@
 //
 // - P and Pause pause and resume. While paused the game's clock stands still (every timer keeps
 //   the time it had left), and every other key is ignored.
+// - A window out of sight for more than a moment pauses the game as P does (windowInSight).
 // - M turns the sound off and on (not while paused), the voice with it; V turns the voice alone
 //   off and on. Space, beside what it does in the game, says the sum in sight again (or what to
 //   do, with none), and so does a click on the falling character.
@@ -36,6 +37,14 @@ public:
     bool paused() const { return clock_.paused(); }
     void pause();
     void resume();
+
+    // Whether the window system shows the window (false once it says the window cannot be seen).
+    // Out of sight for longer than kOutOfSightMs of play, the game pauses as P pauses it, and it
+    // stays paused when it comes back: only the child resumes it. A shorter spell out of sight, as
+    // while the window is resized or goes to or from full screen, changes nothing. A desktop that
+    // hides a window without calling it minimized (a Wayland compositor may) is met here.
+    void windowInSight(bool inSight);
+    static constexpr int kOutOfSightMs = 750;
 
     bool soundOn() const { return sound_.on(); }
     // The player's choice of sound: switched at once, then told through soundSwitched and
@@ -86,6 +95,7 @@ private:
     GameWindow& game_;
     TimerQueue& clock_;
     SwitchableSound& sound_;
+    Timer outOfSight_;  // runs while the window cannot be seen
 };
 
 }  // namespace kutyapik

@@ -288,6 +288,11 @@ bool GameView::fullScreenKey(int qtKey) {
 }
 
 bool GameView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose && controls_ != nullptr) {
+        // A Wayland compositor tells a client nothing when it minimizes the window; Qt then says
+        // the window is no longer exposed, once the compositor has stopped asking for frames.
+        controls_->windowInSight(watchedWindow_->isExposed());
+    }
     if (watched == watchedWindow_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         for (const auto& [qtKey, command] :

@@ -128,6 +128,38 @@ TEST_F(Controls, aModeButtonOrAPressOnTheFieldEndsThePause) {
     }
 }
 
+// Guards against a window hidden by the desktop that goes on playing, against a pause on a
+// moment out of sight (a resize, a switch of full screen), and against a resume that comes by
+// itself when the window is seen again.
+TEST_F(Controls, aWindowOutOfSightForMoreThanAMomentPausesUntilTheChildResumes) {
+    controls.command1Click();
+    constexpr int moment = PlayerControls::kOutOfSightMs;
+
+    controls.windowInSight(false);
+    gameClock.advance(moment - 1);
+    controls.windowInSight(true);
+    gameClock.advance(10 * moment);
+    EXPECT_FALSE(controls.paused()) << "a moment out of sight paused the game";
+
+    // Told again and again that it cannot be seen, the window is out of sight from the first time.
+    controls.windowInSight(false);
+    gameClock.advance(moment / 2);
+    controls.windowInSight(false);
+    gameClock.advance(moment / 2 + 1);
+    ASSERT_TRUE(controls.paused());
+    const float planeLeft = game.Image2.left;
+
+    controls.windowInSight(true);
+    gameClock.advance(3'600'000);
+    EXPECT_TRUE(controls.paused()) << "seen again, the game went on by itself";
+    EXPECT_EQ(game.Image2.left, planeLeft);
+
+    controls.keyDown(keys::kP, 0);
+    EXPECT_FALSE(controls.paused());
+    gameClock.advance(10 * moment);
+    EXPECT_FALSE(controls.paused()) << "an old spell out of sight paused the game again";
+}
+
 // The exit question, the about window and the banner stay at hand in a pause; the operands wait
 // for play, as the keys do.
 TEST_F(Controls, whilePausedTheWindowCommandsWorkButTheOperandsDoNot) {
