@@ -11,7 +11,6 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -72,6 +71,28 @@ bool addLines(QChart& chart, const std::vector<TrendPoint>& trend, const PointVa
         run->setPointsVisible(run->count() == 1);
     }
     return named;
+}
+
+// An axis of whole numbers from 0 to `highest` or a little more, in a round step (1, 2 or 5 times
+// a power of ten), four steps at most: a low chart has room for no more labels, and a step of a
+// half would write "0, 0, 1, 1, 2". Qt's own rounding of a range may cut off its highest value.
+QValueAxis* wholeNumberAxis(double highest) {
+    double step = 1;
+    for (double power = 1; step * 4 < highest; power *= 10) {
+        for (const double round : {1.0, 2.0, 5.0}) {
+            step = round * power;
+            if (step * 4 >= highest) {
+                break;
+            }
+        }
+    }
+    const double steps = std::max(1.0, std::ceil(highest / step));
+    auto* axis = new QValueAxis;
+    axis->setRange(0, steps * step);
+    // The axis writes its labels in Latin-1 alone: a unit goes in the chart's heading.
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setTickCount(static_cast<int>(steps) + 1);
+    return axis;
 }
 
 QValueAxis* valueAxis(double top, const QString& format, int ticks) {
@@ -139,9 +160,8 @@ void TrendChart::drawAnswers(const std::vector<TrendPoint>& trend, QCategoryAxis
     counts->setBarWidth(0.6);
     chart.addSeries(counts);
     // Twice the most, so that the bars keep to the lower half, under the lines.
-    QValueAxis* countAxis = valueAxis(2.0 * static_cast<double>(std::max<std::int64_t>(most, 1)),
-                                      QStringLiteral("%d"), 5);
-    countAxis->applyNiceNumbers();
+    QValueAxis* countAxis =
+        wholeNumberAxis(2.0 * static_cast<double>(std::max<std::int64_t>(most, 1)));
     countAxis->setGridLineVisible(false);
     chart.addAxis(countAxis, Qt::AlignRight);
     counts->attachAxis(dates);
@@ -162,21 +182,7 @@ void TrendChart::drawAnswerTimes(const std::vector<TrendPoint>& trend, QCategory
     for (const TrendPoint& point : trend) {
         longest = std::max(longest, point.medianAnswerMs.value_or(0));
     }
-    // Whole seconds in a round step, four of them at most: a low chart has room for no more
-    // labels, and Qt's own rounding of the range may cut off the longest time.
-    const double longestSeconds = static_cast<double>(longest) / 1000.0;
-    constexpr std::array kSteps{1, 2, 5, 10, 15, 30, 60};
-    int step = kSteps.back();
-    for (const int candidate : kSteps) {
-        if (longestSeconds <= 4.0 * candidate) {
-            step = candidate;
-            break;
-        }
-    }
-    const int steps = std::max(1, static_cast<int>(std::ceil(longestSeconds / step)));
-    // Its heading says they are seconds: the axis writes its labels in Latin-1 alone.
-    QValueAxis* seconds =
-        valueAxis(static_cast<double>(steps * step), QStringLiteral("%.0f"), steps + 1);
+    QValueAxis* seconds = wholeNumberAxis(static_cast<double>(longest) / 1000.0);
     chart.addAxis(seconds, Qt::AlignLeft);
     hasPoints_ = addLines(
         chart, trend,

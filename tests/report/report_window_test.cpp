@@ -141,22 +141,31 @@ TEST(ReportWindow, showsTheWorstSumsTheOperandsAndTheShareRightOfEachDay) {
               (Runs{{{6, 3.45}}}));
 }
 
-// Guards against the longest time cut off the top of its chart, and more labels on its axis
-// than a low chart has room for (Qt then draws them as "…").
-TEST(ReportWindow, theTimeChartHoldsTheLongestTimeInFewRoundSteps) {
-    for (const std::int64_t longest : {850, 5350, 17'050, 60'050}) {
+// Guards against the highest value cut off the top of its chart, more labels on an axis than a
+// low chart has room for (Qt then draws them as "…"), and steps of a half that write "0, 0, 1".
+TEST(ReportWindow, theCountsAndTheTimesHoldTheirHighestInFewWholeSteps) {
+    const auto checkAxis = [](const QValueAxis* axis, double highest) {
+        ASSERT_NE(axis, nullptr);
+        EXPECT_GE(axis->max(), highest);
+        EXPECT_LE(axis->tickCount(), 5) << highest;
+        const double step = axis->max() / (axis->tickCount() - 1);
+        EXPECT_EQ(step, std::round(step)) << highest;
+    };
+    for (const std::int64_t highest : {1, 2, 7, 850, 5350, 17'050, 60'050, 40'000'000}) {
+        SCOPED_TRACE(highest);
         ReportWindow window(QString(), [] { return kToday; });
         ProgressReport report = smallReport();
         report.trend[4].medianAnswerMs = 650;
-        report.trend[6].medianAnswerMs = longest;
+        report.trend[6].medianAnswerMs = highest;
+        report.trend[6].additions = {highest, highest / 2};
+        report.trend[6].subtractions = {};
         window.present(report, ReportSpan::SevenDays);
-        const auto* seconds = qobject_cast<QValueAxis*>(
-            window.findChildren<QChartView*>()[1]->chart()->axes(Qt::Vertical).front());
-        ASSERT_NE(seconds, nullptr);
-        EXPECT_GE(seconds->max() * 1000, static_cast<double>(longest)) << longest;
-        EXPECT_LE(seconds->tickCount(), 5) << longest;
-        const double step = seconds->max() / (seconds->tickCount() - 1);
-        EXPECT_EQ(step, std::round(step)) << "whole seconds, " << longest;
+        const auto charts = window.findChildren<QChartView*>();
+        const auto* counts = qobject_cast<QValueAxis*>(charts[0]->chart()->axes(Qt::Vertical)[1]);
+        checkAxis(counts, 2.0 * static_cast<double>(highest));  // the bars keep to the lower half
+        const auto* seconds =
+            qobject_cast<QValueAxis*>(charts[1]->chart()->axes(Qt::Vertical).front());
+        checkAxis(seconds, static_cast<double>(highest) / 1000);
     }
 }
 

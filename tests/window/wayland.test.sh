@@ -236,9 +236,24 @@ echo "the plane's ticks: $before before the window was hidden, $paused while pau
 ((before > 0 && after > 0)) || fail "the tick log has no flight of the plane around the pause"
 ((paused == 0)) || fail "the plane flew on while the compositor hid the window"
 
-# The lock went with it: the next copy plays; Yes (Return) on its exit question ends it.
-start_on_wayland
+# The lock went with it: the next copy plays; Yes (Return) on its exit question ends it. Before,
+# the report: it belongs to the game's window, so that the compositor places it over the game (a
+# client cannot place a window on Wayland), as the client's messages to it say (WAYLAND_DEBUG).
+WAYLAND_DEBUG=client start_on_wayland
 wait_until 30 locate_game || fail "a second start after SIGTERM showed no game: $(cat "$GAME_LOG")"
+sleep 0.5
+locate_game
+cp "$shot" "$KUTYAPIK_WORK/before-report.png"
+xdotool key F2
+report_shown() { (($(pixels_changed_since "$KUTYAPIK_WORK/before-report.png") > 20000)); }
+wait_until 20 report_shown || fail "F2 showed no report on Wayland"
+cp "$shot" "$KUTYAPIK_SHOTS/wayland-report.png"
+grep -Eq 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$GAME_LOG" ||
+    fail "the report does not belong to the game's window: no xdg_toplevel.set_parent"
+xdotool key Escape
+report_gone() { (($(pixels_changed_since "$KUTYAPIK_WORK/before-report.png") < 5000)); }
+wait_until 10 report_gone || fail "Escape did not close the report"
+park_pointer
 sleep 0.5
 locate_game
 cp "$shot" "$KUTYAPIK_WORK/before-question.png"
