@@ -1,6 +1,5 @@
 #include "report_window_reference.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <string>
 #include <utility>
@@ -9,23 +8,6 @@
 #include "window_placement.h"
 
 namespace kutyapik {
-
-namespace {
-
-// Raised and activated; on Wayland, where a client may not raise itself without the compositor's
-// activation protocol (which weston, for one, lacks), shown again instead: a window mapped anew
-// comes to the front on every compositor.
-void bringForward(QWidget& window) {
-    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
-        window.hide();
-        window.show();
-        return;
-    }
-    window.raise();
-    window.activateWindow();
-}
-
-}  // namespace
 
 ReportWindowReference::ReportWindowReference(std::vector<std::filesystem::path> moduleFolders,
                                              QString recordPath, std::int64_t (*today)(),
@@ -42,7 +24,10 @@ ReportWindowReference::~ReportWindowReference() {
 
 bool ReportWindowReference::show(std::int64_t child) {
     if (window_) {
-        bringForward(*window_);
+        // Where a client may not raise a window (Wayland without an activation protocol, as on
+        // weston), the compositor keeps the report over the game it belongs to all the same.
+        window_->raise();
+        window_->activateWindow();
         return true;
     }
     std::string whyNot;

@@ -247,9 +247,20 @@ cp "$shot" "$KUTYAPIK_WORK/before-report.png"
 xdotool key F2
 report_shown() { (($(pixels_changed_since "$KUTYAPIK_WORK/before-report.png") > 20000)); }
 wait_until 20 report_shown || fail "F2 showed no report on Wayland"
-cp "$shot" "$KUTYAPIK_SHOTS/wayland-report.png"
 grep -Eq 'xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)' "$GAME_LOG" ||
     fail "the report does not belong to the game's window: no xdg_toplevel.set_parent"
+# The compositor keeps it over the game: a click on the game leaves it in front, and so does a
+# second F2, where no activation protocol lets a client raise a window. (The report as it settles,
+# its record read; the game over it would change some 300,000 pixels.)
+sleep 2
+/usr/bin/import -window "$WESTON_WINDOW" "$KUTYAPIK_SHOTS/wayland-report.png"
+report_in_front() { (($(pixels_changed_since "$KUTYAPIK_SHOTS/wayland-report.png") < 20000)); }
+click_game 40 400  # the field, left of the report
+sleep 1
+report_in_front || fail "a click on the game put it over its report"
+xdotool key F2
+sleep 1
+report_in_front || fail "a second F2 did not leave the open report in front"
 xdotool key Escape
 report_gone() { (($(pixels_changed_since "$KUTYAPIK_WORK/before-report.png") < 5000)); }
 wait_until 10 report_gone || fail "Escape did not close the report"
