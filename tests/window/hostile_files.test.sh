@@ -19,15 +19,6 @@ peak_kb() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 # second under AddressSanitizer; every other copy has it.
 UNTIMED_EXIT=ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
 
-# Waits at most MILLISECONDS for the process PID to end; fails when it does not.
-ends_within() {
-    local ms=$1 pid=$2 what=$3
-    local deadline=$(($(date +%s%N) + ms * 1000000))
-    while kill -0 "$pid" 2>/dev/null; do
-        (($(date +%s%N) < deadline)) || fail "$what: the program still runs after $ms ms"
-        sleep 0.02
-    done
-}
 
 # --- files the game reads at start ---------------------------------------------------------------
 # case | fixture | where it goes | what its one line says (grep -E); none: nothing is said

@@ -67,6 +67,16 @@ process_alive() {
     kill -0 "$1" 2>/dev/null && [[ $(ps -o stat= -p "$1" | cut -c1) != Z ]]
 }
 
+# Waits at most MILLISECONDS for the process PID to end; fails when it does not.
+ends_within() {
+    local ms=$1 pid=$2 what=$3
+    local deadline=$(($(date +%s%N) + ms * 1000000))
+    while process_alive "$pid"; do
+        (($(date +%s%N) < deadline)) || fail "$what: the program still runs after $ms ms"
+        sleep 0.02
+    done
+}
+
 # The window's top-left corner on the screen as "X Y".
 window_origin() {
     xdotool getwindowgeometry --shell "$1" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'

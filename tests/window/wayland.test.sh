@@ -113,15 +113,6 @@ pixels_changed_since() {
     difference=$(/usr/bin/compare -metric AE "$1" "$shot" null: 2>&1 || true)
     echo "${difference%% *}"
 }
-# Waits at most MILLISECONDS for the process PID to end; fails when it does not.
-ends_within() {
-    local ms=$1 pid=$2 what=$3
-    local deadline=$(($(date +%s%N) + ms * 1000000))
-    while process_alive "$pid"; do
-        (($(date +%s%N) < deadline)) || fail "$what: the game still runs after $ms ms"
-        sleep 0.02
-    done
-}
 # The steady clock's microseconds, as the tick log has them.
 mark() { python3 -c 'import time; print(int(time.monotonic() * 1e6))' | sed "s/^/$1 /" >>"$marks"; }
 mark_at() { awk -v m="$1" '$1 == m { print $2 }' "$marks"; }

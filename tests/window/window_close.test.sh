@@ -6,15 +6,10 @@ source "$(dirname "$0")/lib.sh"
 
 readonly about_title='"Каютик"'
 
-# Waits at most MILLISECONDS for the process PID to end; fails when it does not.
-ends_within() {
-    local ms=$1 pid=$2 what=$3
-    local deadline=$(($(date +%s%N) + ms * 1000000))
-    while process_alive "$pid"; do
-        (($(date +%s%N) < deadline)) || fail "$what: the program still runs after $ms ms"
-        sleep 0.05
-    done
-    wait "$pid" || fail "$what: the program ended with an error: $(cat "$GAME_LOG")"
+# Waits at most MILLISECONDS for the process PID to end well; fails when it does not.
+ends_well_within() {
+    ends_within "$@"
+    wait "$2" || fail "$3: the program ended with an error: $(cat "$GAME_LOG")"
 }
 
 # Starts the game and makes its window active; GX, GY, GWIDTH, GHEIGHT tell where it is.
@@ -38,20 +33,20 @@ open_about() {
 start_and_focus
 open_about
 xdotool mousemove $((GX + GWIDTH - 12)) $((GY + 12)) click 1
-ends_within 1000 "$GAME_PID" "close button"
+ends_well_within 1000 "$GAME_PID" "close button"
 
 start_and_focus
 xdotool key alt+F4
-ends_within 1000 "$GAME_PID" "Alt+F4"
+ends_well_within 1000 "$GAME_PID" "Alt+F4"
 
 start_and_focus
 open_about
 kill -TERM "$GAME_PID"
-ends_within 1000 "$GAME_PID" "SIGTERM"
+ends_well_within 1000 "$GAME_PID" "SIGTERM"
 
 start_and_focus
 xdotool mousemove $((GX + 3 + 927)) $((GY + 22 + 565)) click 1
 wait_for_window "Veved Ivadized!" "$GAME_PID" >/dev/null
 kill -TERM "$GAME_PID"
-ends_within 1000 "$GAME_PID" "SIGTERM while the exit question waits"
+ends_well_within 1000 "$GAME_PID" "SIGTERM while the exit question waits"
 echo "window close: passed"
