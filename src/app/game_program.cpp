@@ -68,23 +68,6 @@ std::uint32_t seedOfTheClockNow() {
     return clockSeed(std::chrono::system_clock::now());
 }
 
-// The language asked for, else the desktop's. One the game does not speak is said on standard
-// error, and the game speaks its own.
-QString languageToSpeak(const QString& asked, ProblemReport& problems) {
-    const QStringList translated = builtInTranslations();
-    if (asked.isEmpty()) {
-        return languageForDesktop(QLocale().uiLanguages(), translated);
-    }
-    const QString language = languageOf(asked);
-    if (language == kGameLanguage || translated.contains(language)) {
-        return language;
-    }
-    problems.report("--lang", "the game does not speak \"" + asked.toStdString() + "\" (only " +
-                                  spokenLanguages().join(", ").toStdString() +
-                                  "), so it speaks Russian");
-    return kGameLanguage;
-}
-
 std::int64_t utcNow() {
     return QDateTime::currentMSecsSinceEpoch();
 }

@@ -18,6 +18,7 @@
 #include "record_csv.h"
 #include "record_store.h"
 #include "report_module.h"
+#include "spoken_language.h"
 
 namespace kutyapik {
 
@@ -182,6 +183,9 @@ std::optional<QString> whyFilesCannotBe(const CommandLine& commandLine) {
 }  // namespace
 
 int runExport(const CommandLine& commandLine) {
+    // The page is written in the language the game speaks, as the report window is.
+    ProblemReport problems(std::cerr);
+    const SpokenLanguage language(languageToSpeak(commandLine.language, problems));
     if (const auto problem = whyFilesCannotBe(commandLine)) {
         say(*problem);
         return 1;

@@ -42,6 +42,16 @@ export_with --export-pdf week.pdf
 pdfinfo "$out/week.pdf" | grep -Eq '^Pages: +1$' ||
     fail "--export-pdf: not a one-page PDF: $(pdfinfo "$out/week.pdf" 2>&1 | head -n3)"
 echo "pdf: one page, $(stat -c %s "$out/week.pdf") bytes"
+# In the language the game speaks, as the report window is: the one --lang names, or the desktop's.
+for lang in ru en; do
+    export_with --export-pdf "$lang.pdf" --lang "$lang"
+    ((CODE == 0)) || fail "--export-pdf --lang $lang: exit code $CODE: $(said)"
+done
+pdftotext "$out/ru.pdf" - | grep -q "Верные ответы, %" ||
+    fail "--export-pdf --lang ru: the page is not in Russian: $(pdftotext "$out/ru.pdf" - | head -n3)"
+pdftotext "$out/en.pdf" - | grep -q "Right answers, %" ||
+    fail "--export-pdf --lang en: the page is not in English: $(pdftotext "$out/en.pdf" - | head -n3)"
+rm "$out/ru.pdf" "$out/en.pdf"
 
 # --- the rows of each span, as many as the record holds for it --------------------------------------
 today=$(sqlite3 "$record" "SELECT CAST(julianday('now', 'localtime') - julianday('1970-01-01') AS INTEGER)")
