@@ -178,8 +178,12 @@ void ReportWindow::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
         if (const QScreen* screen = this->screen()) {
+            // A small screen (1024 x 768 less a panel) takes the window whole, frame and all.
+            const QRect room = screen->availableGeometry();
+            const QSize frameExtra = frameGeometry().size() - size();
+            resize(size().boundedTo(room.size() - frameExtra - QSize(16, 16)));
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(room.center());
             move(frame.topLeft());
         }
     }

@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
 #include <QValueAxis>
@@ -213,6 +214,18 @@ TEST(ReportWindow, countsTakeTheRussianFormOfTheirNumber) {
     }  // Past what Qt's plural forms count, as a hostile record's counts may be.
     EXPECT_EQ(ReportWindow::timesText(3'000'000'022), QString::fromUtf8("3000000022 раза"));
     EXPECT_EQ(ReportWindow::timesText(3'000'000'015), QString::fromUtf8("3000000015 раз"));
+}
+
+// Guards against a report taller than a small screen, whose buttons or foot lie out of reach.
+TEST(ReportWindow, opensWithinTheScreen) {
+    ReportWindow window(QString(), [] { return kToday; });
+    window.present(smallReport(), ReportSpan::SevenDays);
+    window.show();
+    QApplication::processEvents();
+    const QRect room = window.screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window.frameGeometry()))
+        << room.width() << "x" << room.height() << " screen, " << window.frameGeometry().width()
+        << "x" << window.frameGeometry().height() << " window";
 }
 
 // Guards against a report a parent cannot close from the keyboard: Escape and Ctrl+W close it,
