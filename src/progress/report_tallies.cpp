@@ -42,17 +42,10 @@ bool endedOnItsSum(const CharacterRow& row) {
 namespace {
 
 TrendBook trendOf(ReportSpan span, std::int64_t today) {
-    switch (span) {
-        case ReportSpan::Today:
-            return TrendBook::ofDays(1, today);
-        case ReportSpan::SevenDays:
-            return TrendBook::ofDays(7, today);
-        case ReportSpan::ThirtyDays:
-            return TrendBook::ofDays(30, today);
-        case ReportSpan::Everything:
-            break;
+    if (span == ReportSpan::Everything) {
+        return TrendBook::ofWeeks(today);
     }
-    return TrendBook::ofWeeks(today);
+    return TrendBook::ofDays(today - firstDayOf(span, today) + 1, today);
 }
 
 }  // namespace

@@ -41,14 +41,6 @@ struct SumKey {
     friend auto operator<=>(const SumKey&, const SumKey&) = default;
 };
 
-// A stretch of the span's days with how many of its sums the child answered, and rightly.
-struct AnswerCount {
-    std::int64_t answered = 0;  // saved, or steered and lost
-    std::int64_t right = 0;     // saved
-
-    friend bool operator==(const AnswerCount&, const AnswerCount&) = default;
-};
-
 // The first tries of a sum set against its last ones in the span: "2 of 6 right from 3 Nov, 5 of
 // 6 since 12 Dec". Each side is whole days, the earliest and the latest, never the same day:
 // as many as hold half the sum's tries, six at most (sum_days.h).
@@ -62,19 +54,6 @@ struct SumTurn {
     AnswerCount last;
 
     friend bool operator==(const SumTurn&, const SumTurn&) = default;
-};
-
-// One point of the trend: a day over 7 and 30 days (and today), a week (Monday first) over all
-// time.
-struct TrendPoint {
-    std::int64_t firstDay = 0;  // the day, or the week's Monday
-    AnswerCount additions;
-    AnswerCount subtractions;
-    // The median time to the first key towards the final ghost of the answers timed then.
-    std::optional<std::int64_t> medianAnswerMs;
-    std::int64_t timed = 0;  // how many answers were timed
-
-    friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
 };
 
 struct SumTally {
@@ -111,8 +90,6 @@ struct ProgressTallies {
     std::vector<SumTurn> turns;
     std::int64_t neverSteered = 0;  // characters let fall without steering in the span
 };
-
-inline constexpr std::int64_t kMostTrendWeeks = 520;
 
 inline constexpr std::size_t kMostMissedShown = 10;
 

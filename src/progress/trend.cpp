@@ -4,7 +4,6 @@
 
 #include "civil_date.h"
 #include "counts.h"
-#include "report_tallies.h"
 
 namespace kutyapik {
 
@@ -80,7 +79,7 @@ void TrendBook::addSums(PlayMode mode, std::int64_t day, std::int64_t played, st
     }
     missed = countOf(missed);
     played = std::max(countOf(played), missed);
-    Counts& counts = mode == PlayMode::Addition ? point->additions : point->subtractions;
+    AnswerCount& counts = mode == PlayMode::Addition ? point->additions : point->subtractions;
     counts.answered = addCounts(counts.answered, played);
     counts.right = addCounts(counts.right, played - missed);
 }
@@ -110,8 +109,8 @@ std::vector<TrendPoint> TrendBook::points() const {
         const Point& point = points_[index];
         TrendPoint& shown = trend.emplace_back();
         shown.firstDay = firstDay_ + static_cast<std::int64_t>(index) * daysPerPoint_;
-        shown.additions = AnswerCount{point.additions.answered, point.additions.right};
-        shown.subtractions = AnswerCount{point.subtractions.answered, point.subtractions.right};
+        shown.additions = point.additions;
+        shown.subtractions = point.subtractions;
         setMedian(shown, point.timesByTenth);
     }
     return trend;

@@ -5,13 +5,36 @@
 // is known when the book is made, so no record's days, however far off, make more of them.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "record_of_play.h"
 
 namespace kutyapik {
 
-struct TrendPoint;
+// A stretch of the span's days with how many of its sums the child answered, and rightly.
+struct AnswerCount {
+    std::int64_t answered = 0;  // saved, or steered and lost
+    std::int64_t right = 0;     // saved
+
+    friend bool operator==(const AnswerCount&, const AnswerCount&) = default;
+};
+
+// One point of the trend: a day over 7 and 30 days (and today), a week (Monday first) over all
+// time.
+struct TrendPoint {
+    std::int64_t firstDay = 0;  // the day, or the week's Monday
+    AnswerCount additions;
+    AnswerCount subtractions;
+    // The median time to the first key towards the final ghost of the answers timed then.
+    std::optional<std::int64_t> medianAnswerMs;
+    std::int64_t timed = 0;  // how many answers were timed
+
+    friend bool operator==(const TrendPoint&, const TrendPoint&) = default;
+};
+
+// All time's trend goes back this many weeks at most, this one included.
+inline constexpr std::int64_t kMostTrendWeeks = 520;
 
 // Answer times are kept to a tenth of a second, the last tenth holding a minute and more.
 inline constexpr std::int64_t kLongestAnswerTenths = 600;
@@ -36,13 +59,9 @@ public:
     std::vector<TrendPoint> points() const;
 
 private:
-    struct Counts {
-        std::int64_t answered = 0;
-        std::int64_t right = 0;
-    };
     struct Point {
-        Counts additions;
-        Counts subtractions;
+        AnswerCount additions;
+        AnswerCount subtractions;
         std::vector<std::int64_t> timesByTenth;  // empty until an answer of the point is timed
     };
     TrendBook(std::int64_t firstDay, std::int64_t today, std::int64_t daysPerPoint);
