@@ -22,20 +22,6 @@ QString pageText(const char* text) {
     return QCoreApplication::translate("ReportPage", text);
 }
 
-QString spanName(ReportSpan span) {
-    switch (span) {
-        case ReportSpan::Today:
-            return ReportWindow::tr("Сегодня");
-        case ReportSpan::SevenDays:
-            return ReportWindow::tr("7 дней");
-        case ReportSpan::ThirtyDays:
-            return ReportWindow::tr("30 дней");
-        case ReportSpan::Everything:
-            break;
-    }
-    return ReportWindow::tr("Всё время");
-}
-
 // The days the page covers: the span's, all time's from the first day played.
 QString daysCovered(const ProgressReport& report, ReportSpan span, std::int64_t today,
                     const QLocale& locale) {
@@ -153,7 +139,9 @@ QByteArray reportPdf(const ProgressReport& report, ReportSpan span, std::int64_t
     }
     PagePainter page(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
     page.heading(title, 16);
-    page.text(spanName(span) + QStringLiteral(": ") + daysCovered(report, span, today, locale), 10);
+    page.text(ReportWindow::spanName(span) + QStringLiteral(": ") +
+                  daysCovered(report, span, today, locale),
+              10);
     page.space(1);
 
     if (!report.problem.isEmpty() || report.empty()) {
@@ -184,16 +172,7 @@ QByteArray reportPdf(const ProgressReport& report, ReportSpan span, std::int64_t
             page.chart(times, pdf.height() * 0.16);
         }
         page.heading(ReportWindow::tr("Трудные примеры"), 12);
-        QStringList hard;
-        for (const SumTally& sum : report.mostMissed) {
-            hard << ReportWindow::missedText(sum);
-            for (const SumTurn& turn : report.turns) {
-                if (turn.sum == SumKey{sum.mode, sum.number, sum.operand, sum.answer}) {
-                    hard << QStringLiteral("    ") + ReportWindow::turnText(turn, today, locale);
-                }
-            }
-        }
-        page.text(hard.isEmpty() ? ReportWindow::tr("Ни одного промаха!") : hard.join(u'\n'), 10);
+        page.text(ReportWindow::hardSumsText(report, today, locale), 10);
         page.space(1);
         page.heading(ReportWindow::tr("Пока без промахов"), 12);
         QStringList never;

@@ -72,14 +72,9 @@ ReportWindow::ReportWindow(QString recordPath, std::function<std::int64_t()> tod
             [this](int index) { chooseChild(children_->itemData(index).toLongLong()); });
     spanRow->addWidget(children_);
     spans_ = new QButtonGroup(this);
-    const std::pair<ReportSpan, QString> choices[] = {
-        {ReportSpan::Today, tr("Сегодня")},
-        {ReportSpan::SevenDays, tr("7 дней")},
-        {ReportSpan::ThirtyDays, tr("30 дней")},
-        {ReportSpan::Everything, tr("Всё время")},
-    };
-    for (const auto& [span, text] : choices) {
-        auto* button = new QPushButton(text, this);
+    for (const ReportSpan span : {ReportSpan::Today, ReportSpan::SevenDays, ReportSpan::ThirtyDays,
+                                  ReportSpan::Everything}) {
+        auto* button = new QPushButton(spanName(span), this);
         button->setCheckable(true);
         spans_->addButton(button, static_cast<int>(span));
         spanRow->addWidget(button);
@@ -315,8 +310,25 @@ QString ReportWindow::turnText(const SumTurn& turn, std::int64_t today, const QL
         .arg(days(turn.lastFrom, turn.lastTo));
 }
 
-QString ReportWindow::hardSumsText(const ProgressReport& report) const {
-    const QLocale locale = datesLocale();
+QString ReportWindow::spanName(ReportSpan span) {
+    switch (span) {
+        case ReportSpan::Today:
+            return tr("Сегодня");
+        case ReportSpan::SevenDays:
+            return tr("7 дней");
+        case ReportSpan::ThirtyDays:
+            return tr("30 дней");
+        case ReportSpan::Everything:
+            break;
+    }
+    return tr("Всё время");
+}
+
+QString ReportWindow::hardSumsText(const ProgressReport& report, std::int64_t today,
+                                   const QLocale& locale) {
+    if (report.mostMissed.empty()) {
+        return tr("Ни одного промаха!");
+    }
     QStringList lines;
     for (const SumTally& sum : report.mostMissed) {
         lines << missedText(sum);
@@ -324,7 +336,7 @@ QString ReportWindow::hardSumsText(const ProgressReport& report) const {
         const auto turn = std::find_if(report.turns.begin(), report.turns.end(),
                                        [&key](const SumTurn& t) { return t.sum == key; });
         if (turn != report.turns.end()) {
-            lines << QStringLiteral("    ") + turnText(*turn, today_(), locale);
+            lines << QStringLiteral("    ") + turnText(*turn, today, locale);
         }
     }
     return lines.join(u'\n');
@@ -431,8 +443,7 @@ void ReportWindow::present(const ProgressReport& report, ReportSpan span) {
         times_->setVisible(times_->hasPoints());
         timesHeading_->setVisible(times_->hasPoints());
 
-        mostMissed_->setText(report.mostMissed.empty() ? tr("Ни одного промаха!")
-                                                       : hardSumsText(report));
+        mostMissed_->setText(hardSumsText(report, today_(), locale));
         practiseButton_->setVisible(practise && child_ != 0);
         QStringList never;
         for (const SumTally& sum : report.neverMissed) {

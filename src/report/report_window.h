@@ -67,6 +67,11 @@ public:
     // "сначала 0 из 5 верно (04.01–08.01), теперь 6 из 6 (11.01–13.01)", dates as `locale`
     // writes them, the year left out when both sides lie in the year of `today`.
     static QString turnText(const SumTurn& turn, std::int64_t today, const QLocale& locale);
+    // The hard sums a line each, each with its turn under it when there is one; a cheer for none.
+    static QString hardSumsText(const ProgressReport& report, std::int64_t today,
+                                const QLocale& locale);
+    // "Сегодня", "7 дней", "30 дней", "Всё время".
+    static QString spanName(ReportSpan span);
     // How each operand went: "Прибавляли 6: 40 раз, спасено 85 %", a line each.
     static QString operandsText(const ProgressReport& report);
     // The locale the report writes its dates in, for the language its texts are in.
@@ -107,8 +112,6 @@ private:
 
     // Offers `children` to choose from (nothing to choose with one), `child_` chosen.
     void offerChildren(const std::vector<ProfileRow>& children);
-    // The hard sums, each with its turn when there is one.
-    QString hardSumsText(const ProgressReport& report) const;
 
     QString recordPath_;
     std::function<std::int64_t()> today_;
