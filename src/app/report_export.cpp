@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -19,6 +18,7 @@
 #include "record_store.h"
 #include "report_module.h"
 #include "spoken_language.h"
+#include "whole_file.h"
 
 namespace kutyapik {
 
@@ -87,49 +87,27 @@ std::variant<Whose, QString> whoseExport(const QString& recordPath, const QStrin
     return "no child is named \"" + asked.left(80) + "\"";
 }
 
-// Puts what `write` writes at `file` ("-": standard output), whole or not at all: written beside
-// the name and put in its place only once `write` said no problem (empty) and every byte is on
-// disk. False, said in one line, when it could not be.
-using Writing = std::function<QString(QIODevice& out)>;
-
-bool writeTo(const QString& file, const Writing& write) {
-    if (file == kStandardOutput) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly)) {
-            say("cannot write standard output: " + out.errorString());
-            return false;
-        }
-        if (const QString problem = write(out); !problem.isEmpty()) {
+// Puts what `write` writes at `file` ("-": standard output), whole or not at all
+// (whole_file.h). False, said in one line, when it could not be.
+bool writeTo(const QString& file, const FileWriting& write) {
+    if (file != kStandardOutput) {
+        const QString problem = writeWholeFile(file, write);
+        if (!problem.isEmpty()) {
             say(problem);
-            return false;
         }
-        if (!out.flush()) {
-            say("cannot write standard output: " + out.errorString());
-            return false;
-        }
-        return true;
+        return problem.isEmpty();
     }
-    // The new file is put in the old one's place, which would take a device's or a FIFO's name
-    // from it (a run as root could replace /dev/null): only a plain file is replaced, through a
-    // link to it too. Standard output has its name.
-    if (const QFileInfo there(file); there.exists() && !there.isFile()) {
-        say("cannot write " + file + ": " +
-            (there.isDir() ? QStringLiteral("a folder")
-                           : QStringLiteral("not a plain file (\"-\" is standard output)")));
-        return false;
-    }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        say("cannot write " + file + ": " + out.errorString());
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly)) {
+        say("cannot write standard output: " + out.errorString());
         return false;
     }
     if (const QString problem = write(out); !problem.isEmpty()) {
-        out.cancelWriting();
         say(problem);
         return false;
     }
-    if (!out.commit()) {
-        say("cannot write " + file + ": " + out.errorString());
+    if (!out.flush()) {
+        say("cannot write standard output: " + out.errorString());
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "report_loader.h"
 
+#include <QIODevice>
 #include <QMetaObject>
-#include <QSaveFile>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +9,7 @@
 
 #include "record_csv.h"
 #include "record_store.h"
+#include "whole_file.h"
 #include "worker.h"
 
 namespace kutyapik {
@@ -66,39 +67,31 @@ void ReportLoader::load(QString path, ReportSpan span, std::int64_t today, std::
 }
 
 void ReportLoader::save(QString path, QByteArray bytes, std::function<void(const QString&)> done) {
-    const int ticket = nextTicket(*saves_);
-    const std::optional<std::string> noThread = Worker::runAlone(
-        "kutyapik-save", [mailbox = saves_, ticket, path, bytes, done](std::stop_token) {
-            QSaveFile file(path);
-            QString problem;
-            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-                !file.commit()) {
-                problem = file.errorString();
-            }
-            deliver(mailbox, ticket, problem, done);
-        });
-    if (noThread) {
-        deliver(saves_, ticket, QString::fromStdString("no thread to write on (" + *noThread + ")"),
-                done);
-    }
+    saveWith(
+        std::move(path),
+        [bytes = std::move(bytes)](QIODevice& out) {
+            return out.write(bytes) == bytes.size() ? QString() : out.errorString();
+        },
+        std::move(done));
 }
 
 void ReportLoader::saveCsv(QString recordPath, ReportSpan span, std::int64_t today,
                            std::int64_t child, QString path,
                            std::function<void(const QString&)> done) {
+    saveWith(
+        std::move(path),
+        [recordPath = std::move(recordPath), span, today, child](QIODevice& out) {
+            return writeRecordCsv(recordPath, span, today, child, out).problem;
+        },
+        std::move(done));
+}
+
+void ReportLoader::saveWith(QString path, FileWriting write,
+                            std::function<void(const QString&)> done) {
     const int ticket = nextTicket(*saves_);
     const std::optional<std::string> noThread = Worker::runAlone(
-        "kutyapik-save",
-        [mailbox = saves_, ticket, recordPath, span, today, child, path, done](std::stop_token) {
-            QSaveFile file(path);
-            QString problem;
-            if (!file.open(QIODevice::WriteOnly)) {
-                problem = file.errorString();
-            } else if (problem = writeRecordCsv(recordPath, span, today, child, file).problem;
-                       problem.isEmpty() && !file.commit()) {
-                problem = file.errorString();
-            }
-            deliver(mailbox, ticket, problem, done);
+        "kutyapik-save", [mailbox = saves_, ticket, path, write, done](std::stop_token) {
+            deliver(mailbox, ticket, writeWholeFile(path, write), done);
         });
     if (noThread) {
         deliver(saves_, ticket, QString::fromStdString("no thread to write on (" + *noThread + ")"),

@@ -15,6 +15,7 @@
 
 #include "profile_book.h"
 #include "progress_report.h"
+#include "whole_file.h"
 
 namespace kutyapik {
 
@@ -48,6 +49,9 @@ public:
                  QString path, std::function<void(const QString&)> done);
 
 private:
+    // Writes what `write` writes to `path` on a thread of its own, whole or not at all.
+    void saveWith(QString path, FileWriting write, std::function<void(const QString&)> done);
+
     struct Mailbox {
         std::mutex mutex;
         QObject* receiver = nullptr;
